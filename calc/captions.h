@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string_view>
+
+namespace urn {
+
+// The words after a white-ball box, in the grammatical number of its text.
+std::string_view WhiteCaption(std::string_view text) noexcept;
+
+// The words after a black-ball box, in the grammatical number of its text.
+std::string_view BlackCaption(std::string_view text) noexcept;
+
+} // namespace urn

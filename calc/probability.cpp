@@ -1,0 +1,65 @@
+#include "probability.h"
+
+#include <array>
+#include <charconv>
+
+namespace urn {
+
+double SectionProbability(double white, double black) noexcept
+{
+    if (white == 0 && black == 0)
+        return 0;
+    return white / (white + black);
+}
+
+namespace {
+
+// One term of the total probability formula. The order of operations is
+// part of the result: the count is weighted first, then divided.
+double WeightedTerm(double white, double black) noexcept
+{
+    if (white == 0 && black == 0)
+        return 0;
+    const double weight = 1.0 / 3.0;
+    return (weight * white) / (white + black);
+}
+
+} // namespace
+
+double TotalProbability(const UrnCounts &c) noexcept
+{
+    return (WeightedTerm(c.White1, c.Black1) + WeightedTerm(c.White2, c.Black2))
+        + WeightedTerm(c.White3, c.Black3);
+}
+
+double PooledProbability(const UrnCounts &c) noexcept
+{
+    const double white = (c.White1 + c.White2) + c.White3;
+    const double all = c.White1 + c.Black1 + c.White2 + c.Black2 + c.White3 + c.Black3;
+    if (all == 0)
+        return 0;
+    return white / all;
+}
+
+std::string ResultText(double value, std::string_view decimalSeparator)
+{
+    // Shortest general form with 15 significant digits, like "%.15g" but
+    // without the C locale, which Qt sets from the environment at start-up.
+    std::array<char, 64> buffer{};
+    const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                            std::chars_format::general, 15);
+    if (error != std::errc{})
+        return "0"; // cannot happen for a double in 64 characters
+
+    std::string text;
+    text.reserve(static_cast<std::size_t>(end - buffer.data()) + decimalSeparator.size());
+    for (const char *p = buffer.data(); p != end; ++p) {
+        if (*p == '.')
+            text += decimalSeparator;
+        else
+            text += *p;
+    }
+    return text;
+}
+
+} // namespace urn
