@@ -1,0 +1,67 @@
+#include "appearance.h"
+
+#include "controlbuilder.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QTranslator>
+#include <QWidget>
+
+namespace appearance {
+
+void ApplyToApplication(QApplication &app)
+{
+    // The program's own face, so the picture does not depend on the fonts
+    // a user has installed; every text has Cyrillic letters.
+    for (const char *file : {":/fonts/PTSans-Regular.ttf", ":/fonts/PTSans-Bold.ttf",
+                             ":/fonts/PTSans-BoldItalic.ttf"})
+        QFontDatabase::addApplicationFont(QString::fromLatin1(file));
+
+    // The layout is measured in pixels against this style's metrics.
+    app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    app.setPalette(app.style()->standardPalette());
+    app.setFont(FontFor(FontRole::Default));
+
+    QIcon icon;
+    for (int size : {16, 32, 48})
+        icon.addFile(QStringLiteral(":/icons/zadacha2-%1.png").arg(size), QSize(size, size));
+    app.setWindowIcon(icon);
+
+    // The toolkit's own texts (context menus, the message box's button).
+    auto *translator = new QTranslator(&app);
+    if (translator->load(QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("qtbase"),
+                         QStringLiteral("_"), QStringLiteral(":/translations")))
+        QApplication::installTranslator(translator);
+}
+
+void SetUpFixedWindow(QWidget *window, const QString &title, QSize clientSize,
+                      const QColor &background)
+{
+    window->setWindowTitle(title);
+    window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                           | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                           | Qt::WindowCloseButtonHint);
+    window->setFixedSize(clientSize);
+    QPalette palette = window->palette();
+    palette.setColor(QPalette::Window, background);
+    window->setPalette(palette);
+    window->setAutoFillBackground(true);
+}
+
+void CentreOnScreen(QWidget *window)
+{
+    const QScreen *screen = window->screen();
+    if (!screen)
+        return;
+    window->move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window->size(),
+                                     screen->availableGeometry())
+                     .topLeft());
+}
+
+} // namespace appearance

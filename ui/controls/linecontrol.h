@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QColor>
+#include <QWidget>
+
+// A straight line between two points of its parent, painted by a small
+// transparent widget so that it stacks among its sibling controls. It
+// takes no input: mouse events fall through to what lies below.
+class LineControl : public QWidget {
+    Q_OBJECT
+public:
+    struct Pen {
+        QColor colour;
+        int width = 1;              // device-independent pixels
+        Qt::PenStyle style = Qt::SolidLine;
+    };
+
+    // from and to are pixel positions in the parent's coordinates.
+    LineControl(QPointF from, QPointF to, const Pen &pen, QWidget *parent = nullptr);
+
+    QPointF from() const { return m_from; }
+    QPointF to() const { return m_to; }
+    const Pen &pen() const { return m_pen; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QPointF m_from;
+    QPointF m_to;
+    Pen m_pen;
+};

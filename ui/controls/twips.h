@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QPointF>
+#include <QRect>
+
+// Layouts are given in twips, 15 to a device-independent pixel at 96 dpi.
+// Qt scales device-independent pixels on high-DPI screens by itself.
+namespace twips {
+
+constexpr int kPerPixel = 15;
+
+// Rounded to the nearest pixel (all layout values are non-negative).
+constexpr int ToPixels(int value)
+{
+    return (value + kPerPixel / 2) / kPerPixel;
+}
+
+constexpr QRect Rect(int left, int top, int width, int height)
+{
+    return QRect(ToPixels(left), ToPixels(top), ToPixels(width), ToPixels(height));
+}
+
+constexpr QPointF Point(int x, int y)
+{
+    return QPointF(ToPixels(x), ToPixels(y));
+}
+
+} // namespace twips
