@@ -100,6 +100,8 @@ QWidget *CreateControl(const ControlSpec &spec, QWidget *parent)
     widget->setEnabled(spec.enabled);
     if (spec.accessibleName)
         widget->setAccessibleName(QString::fromUtf8(spec.accessibleName));
+    if (spec.accessibleDescription)
+        widget->setAccessibleDescription(QString::fromUtf8(spec.accessibleDescription));
     return widget;
 }
 

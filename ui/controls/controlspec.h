@@ -34,6 +34,7 @@ struct ControlSpec {
     bool enabled = true;
     bool readOnly = false;
     const char *accessibleName = nullptr; // nullptr: the toolkit's own (the caption)
+    const char *accessibleDescription = nullptr; // nullptr: none
     LineControl::Pen pen = {};     // lines
     CircleControl::Look circle = {}; // circles
 };
