@@ -38,6 +38,17 @@ QFont FontFor(FontRole role)
 
 namespace {
 
+// The row's own widget if it names a factory, else the kind's plain one.
+template <typename Widget>
+Widget *Make(const ControlSpec &spec, QWidget *parent)
+{
+    if (!spec.create)
+        return new Widget(parent);
+    auto *widget = qobject_cast<Widget *>(spec.create(parent));
+    Q_ASSERT_X(widget, spec.name, "the factory must make the kind's widget");
+    return widget;
+}
+
 void PaintBackground(QWidget *widget, const QColor &colour)
 {
     if (!colour.isValid())
@@ -56,7 +67,8 @@ QWidget *CreateControl(const ControlSpec &spec, QWidget *parent)
     QWidget *widget = nullptr;
     switch (spec.kind) {
     case ControlKind::Label: {
-        auto *label = new QLabel(text, parent);
+        auto *label = Make<QLabel>(spec, parent);
+        label->setText(text);
         label->setAlignment(spec.alignment | Qt::AlignTop);
         label->setWordWrap(true);
         label->setTextFormat(Qt::PlainText);
@@ -65,7 +77,7 @@ QWidget *CreateControl(const ControlSpec &spec, QWidget *parent)
         break;
     }
     case ControlKind::TextBox: {
-        auto *box = new QLineEdit(parent);
+        auto *box = Make<QLineEdit>(spec, parent);
         if (spec.maxLength > 0)
             box->setMaxLength(spec.maxLength);
         box->setReadOnly(spec.readOnly);
@@ -73,11 +85,15 @@ QWidget *CreateControl(const ControlSpec &spec, QWidget *parent)
         widget = box;
         break;
     }
-    case ControlKind::PushButton:
-        widget = new QPushButton(text, parent);
+    case ControlKind::PushButton: {
+        auto *button = Make<QPushButton>(spec, parent);
+        button->setText(text);
+        widget = button;
         break;
+    }
     case ControlKind::Frame: {
-        auto *frame = new QGroupBox(text, parent);
+        auto *frame = Make<QGroupBox>(spec, parent);
+        frame->setTitle(text);
         frame->setFocusPolicy(Qt::NoFocus);
         PaintBackground(frame, spec.background);
         widget = frame;

@@ -37,4 +37,8 @@ struct ControlSpec {
     const char *accessibleDescription = nullptr; // nullptr: none
     LineControl::Pen pen = {};     // lines
     CircleControl::Look circle = {}; // circles
+    // Makes the control when it needs more than its kind's plain widget; it
+    // must return a subclass of that widget (QLabel, QLineEdit, QPushButton,
+    // QGroupBox), which is then set up from the row like the plain one.
+    QWidget *(*create)(QWidget *parent) = nullptr;
 };
