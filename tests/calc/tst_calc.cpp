@@ -1,13 +1,517 @@
-#include "captions.h"
-#include "probability.h"
+// Tests of the calculation core: the count a box's text stands for, the
+// captions after the boxes, the formulas and their result texts on worked
+// examples, and every urn of counts 0 to 9 against exact fractions.
+//
+// initTestCase() takes the C locale from the environment, as the window does
+// through Qt; CTest runs the program once more under a comma locale.
 
+#include "captions.h"
+#include "decimalexpansion.h"
+#include "probability.h"
+#include "urncounts.h"
+
+#include <QElapsedTimer>
+#include <QStringList>
 #include <QTest>
+
+#include <algorithm>
+#include <array>
+#include <clocale>
+#include <cstdint>
+#include <numeric>
+#include <set>
+#include <string>
+#include <string_view>
+#include <utility>
+
+using urn::UrnCounts;
+
+Q_DECLARE_METATYPE(UrnCounts)
+
+namespace {
+
+std::string_view View(const QByteArray &bytes)
+{
+    return { bytes.constData(), static_cast<std::size_t>(bytes.size()) };
+}
+
+QString Text(std::string_view utf8)
+{
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+struct Separator {
+    const char *name;
+    const char *text;
+};
+
+// A comma and a point, as in most regional settings, and the Arabic decimal
+// separator U+066B, two bytes in UTF-8.
+constexpr std::array<Separator, 3> Separators { { { "comma", "," }, { "point", "." },
+    { "arabic", "\u066B" } } };
+
+// Worked examples of the result boxes, written with a comma.
+struct WorkedExample {
+    const char *name;
+    UrnCounts counts;
+    std::array<const char *, 3> sections; // P(A|H1), P(A|H2), P(A|H3)
+    const char *total; // P(A), whole text
+    const char *pooled; // whole text
+    const char *totalBox; // what the 8-character boxes show
+    const char *pooledBox;
+};
+
+const WorkedExample WorkedExamples[] = {
+    { "(1,1) (1,1) (1,1)", { 1, 1, 1, 1, 1, 1 }, { "0,5", "0,5", "0,5" }, "0,5", "0,5", "0,5",
+        "0,5" },
+    { "(2,1) (1,3) (0,4)", { 2, 1, 1, 3, 0, 4 }, { "0,666666666666667", "0,25", "0" },
+        "0,305555555555556", "0,272727272727273", "0,305555", "0,272727" },
+    { "(1,2) (3,4) (5,6)", { 1, 2, 3, 4, 5, 6 },
+        { "0,333333333333333", "0,428571428571429", "0,454545454545455" }, "0,405483405483405",
+        "0,428571428571429", "0,405483", "0,428571" },
+    { "(9,0) (9,0) (9,0)", { 9, 0, 9, 0, 9, 0 }, { "1", "1", "1" }, "1", "1", "1", "1" },
+    { "(0,0) (3,0) (0,0)", { 0, 0, 3, 0, 0, 0 }, { "0", "1", "0" }, "0,333333333333333", "1",
+        "0,333333", "1" },
+    { "(1,9) (0,9) (0,9)", { 1, 9, 0, 9, 0, 9 }, { "0,1", "0", "0" }, "0,0333333333333333",
+        "0,0357142857142857", "0,033333", "0,035714" },
+    { "all empty", { 0, 0, 0, 0, 0, 0 }, { "0", "0", "0" }, "0", "0", "0", "0" },
+};
+
+// How far off the double a formula computes may be, in halves of its unit
+// in the last place. Section and pooled: one correctly rounded quotient of
+// two exact integers. Total: the rounded weight 1/3, a product and a
+// quotient per term, then two sums of positive terms: under 5 ulps.
+constexpr int QuotientErrorHalfUlps = 1;
+constexpr int TotalErrorHalfUlps = 10;
+
+constexpr int SignificantDigits = 15;
+
+// Compares the result texts of many urns with their exact fractions and keeps
+// the figures. A text that differs is accepted only when the double's error
+// bound can carry it across the rounding midpoint and the text is then the
+// other neighbour of the exact value.
+class ExactComparison {
+public:
+    // what() names the compared value; it is called only for a difference.
+    template <typename What>
+    void compare(const std::string &text, std::int64_t numerator, std::int64_t denominator,
+        int errorHalfUlps, std::string_view separator, const What &what)
+    {
+        ++compared_;
+        const DecimalExpansion exact(numerator, denominator, SignificantDigits);
+        if (exact.isTie())
+            ++ties_;
+        const std::string expected = exact.nearest(separator);
+        if (text == expected)
+            return;
+        if (exact.isWithinHalfUlpsOfMidpoint(errorHalfUlps)
+            && text == exact.otherNeighbour(separator)) {
+            const std::int64_t common = std::gcd(numerator, denominator);
+            const bool newFraction
+                = acceptedFractions_.insert({ numerator / common, denominator / common }).second;
+            if (newFraction && acceptedExamples_.size() < 3)
+                acceptedExamples_ << describe(what(), text, expected, numerator, denominator);
+            ++accepted_;
+            return;
+        }
+        if (faults_.size() < 10)
+            faults_ << describe(what(), text, expected, numerator, denominator);
+        ++faultCount_;
+    }
+
+    int compared() const { return compared_; }
+    int accepted() const { return accepted_; }
+    int acceptedFractions() const { return static_cast<int>(acceptedFractions_.size()); }
+    int ties() const { return ties_; }
+    int faultCount() const { return faultCount_; }
+    const QStringList &acceptedExamples() const { return acceptedExamples_; }
+    const QStringList &faults() const { return faults_; }
+
+private:
+    static QString describe(const QString &what, const std::string &text,
+        const std::string &expected, std::int64_t numerator, std::int64_t denominator)
+    {
+        return QStringLiteral("%1 = %2/%3: gives %4, exact rounding %5")
+            .arg(what)
+            .arg(numerator)
+            .arg(denominator)
+            .arg(Text(text), Text(expected));
+    }
+
+    int compared_ = 0;
+    int accepted_ = 0;
+    int ties_ = 0;
+    int faultCount_ = 0;
+    std::set<std::pair<std::int64_t, std::int64_t>> acceptedFractions_; // in lowest terms
+    QStringList acceptedExamples_;
+    QStringList faults_;
+};
+
+} // namespace
 
 class CalcTest : public QObject {
     Q_OBJECT
+
 private slots:
-    void smoke() { QCOMPARE(QString::fromStdString(urn::ResultText(1.0 / 3, ",")), QStringLiteral("0,333333333333333")); }
+    void initTestCase();
+    void environmentLocaleIsInEffect();
+
+    void countFromText_data();
+    void countFromText();
+    void captions_data();
+    void captions();
+
+    void workedExamples_data();
+    void workedExamples();
+
+    void totalFollowsOrderOfOperations_data();
+    void totalFollowsOrderOfOperations();
+
+    void decimalExpansion_data();
+    void decimalExpansion();
+    void everySectionAgainstExactFraction();
+    void everyUrnAgainstExactFractions();
 };
+
+void CalcTest::initTestCase()
+{
+    // The window runs under the C locale of the environment (Qt sets it at
+    // start-up); the result texts must not depend on it.
+    QVERIFY(std::setlocale(LC_ALL, "") != nullptr);
+}
+
+void CalcTest::environmentLocaleIsInEffect()
+{
+    // Proves that a run meant to be under a comma locale really is.
+    const QByteArray expected = qgetenv("URN_TEST_C_DECIMAL_POINT");
+    if (expected.isEmpty())
+        QSKIP("no C locale decimal point expected in this run");
+    QCOMPARE(QByteArray(std::localeconv()->decimal_point), expected);
+}
+
+void CalcTest::countFromText_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<double>("count");
+
+    for (int digit = 0; digit <= 9; ++digit)
+        QTest::addRow("digit %d", digit) << QByteArray::number(digit) << double(digit);
+
+    QTest::newRow("empty") << QByteArray() << 0.0;
+    QTest::newRow("latin letter") << QByteArray("a") << 0.0;
+    QTest::newRow("capital O") << QByteArray("O") << 0.0;
+    QTest::newRow("cyrillic letter") << QByteArray("Ж") << 0.0;
+    QTest::newRow("minus") << QByteArray("-") << 0.0;
+    QTest::newRow("plus") << QByteArray("+") << 0.0;
+    QTest::newRow("point") << QByteArray(".") << 0.0;
+    QTest::newRow("comma") << QByteArray(",") << 0.0;
+    QTest::newRow("blank") << QByteArray(" ") << 0.0;
+    QTest::newRow("tab") << QByteArray("\t") << 0.0;
+    QTest::newRow("nul byte") << QByteArray("\0", 1) << 0.0;
+    QTest::newRow("arabic-indic three") << QByteArray("٣") << 0.0;
+    QTest::newRow("fullwidth three") << QByteArray("３") << 0.0;
+    QTest::newRow("superscript two") << QByteArray("²") << 0.0;
+    QTest::newRow("emoji") << QByteArray("😀") << 0.0;
+    QTest::newRow("combining acute alone") << QByteArray("\u0301") << 0.0;
+    QTest::newRow("1 with combining acute") << QByteArray("1\u0301") << 1.0;
+    QTest::newRow("invalid byte ff") << QByteArray("\xff") << 0.0;
+    QTest::newRow("lone continuation byte") << QByteArray("\x80") << 0.0;
+    QTest::newRow("truncated two-byte sequence") << QByteArray("\xd0") << 0.0;
+    QTest::newRow("truncated three-byte sequence") << QByteArray("\xe2\x82") << 0.0;
+    QTest::newRow("digit then invalid byte") << QByteArray("7\xff") << 7.0;
+    QTest::newRow("-1") << QByteArray("-1") << 0.0;
+    QTest::newRow("+1") << QByteArray("+1") << 0.0;
+    QTest::newRow(".5") << QByteArray(".5") << 0.0;
+    QTest::newRow("12a") << QByteArray("12a") << 12.0;
+    QTest::newRow("a1") << QByteArray("a1") << 0.0;
+    QTest::newRow("blank 1") << QByteArray(" 1") << 0.0;
+    QTest::newRow("1 blank 2") << QByteArray("1 2") << 1.0;
+    QTest::newRow("007") << QByteArray("007") << 7.0;
+    QTest::newRow("99") << QByteArray("99") << 99.0;
+}
+
+void CalcTest::countFromText()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(double, count);
+    QCOMPARE(urn::CountFromText(View(text)), count);
+}
+
+void CalcTest::captions_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("white");
+    QTest::addColumn<QString>("black");
+
+    const QString whiteOne = QStringLiteral("белый");
+    const QString whiteMany = QStringLiteral("белых");
+    const QString blackOne = QStringLiteral("черный шар");
+    const QString blackFew = QStringLiteral("черных шара");
+    const QString blackMany = QStringLiteral("черных шаров");
+
+    const std::array<QString, 10> blackForDigit { blackMany, blackOne, blackFew, blackFew, blackFew,
+        blackMany, blackMany, blackMany, blackMany, blackMany };
+    for (int digit = 0; digit <= 9; ++digit)
+        QTest::addRow("digit %d", digit)
+            << QByteArray::number(digit) << (digit == 1 ? whiteOne : whiteMany)
+            << blackForDigit[digit];
+
+    // Everything else reads as the plural of an empty box.
+    const std::pair<const char *, QByteArray> others[] = {
+        { "empty", QByteArray() },
+        { "latin letter", "a" },
+        { "latin capital l", "l" },
+        { "cyrillic letter", "Ж" },
+        { "11", "11" },
+        { "blank 1", " 1" },
+        { "1 blank", "1 " },
+        { "01", "01" },
+        { "2 blank", "2 " },
+        { "arabic-indic one", "١" },
+        { "arabic-indic three", "٣" },
+        { "fullwidth one", "１" },
+        { "fullwidth three", "３" },
+        { "superscript two", "²" },
+        { "emoji", "😀" },
+        { "1 with combining acute", "1\u0301" },
+        { "invalid byte ff", "\xff" },
+        { "lone continuation byte", "\x80" },
+        { "truncated two-byte sequence", "\xd0" },
+        { "1 then invalid byte", "1\xff" },
+    };
+    for (const auto &[name, text] : others)
+        QTest::newRow(name) << text << whiteMany << blackMany;
+}
+
+void CalcTest::captions()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QString, white);
+    QFETCH(QString, black);
+    QCOMPARE(Text(urn::WhiteCaption(View(text))), white);
+    QCOMPARE(Text(urn::BlackCaption(View(text))), black);
+}
+
+void CalcTest::workedExamples_data()
+{
+    QTest::addColumn<QByteArray>("separator");
+    QTest::addColumn<UrnCounts>("counts");
+    QTest::addColumn<QStringList>("sections");
+    QTest::addColumn<QString>("total");
+    QTest::addColumn<QString>("pooled");
+    QTest::addColumn<QString>("totalBox");
+    QTest::addColumn<QString>("pooledBox");
+
+    for (const Separator &separator : Separators) {
+        const QString sep = QString::fromUtf8(separator.text);
+        const auto withSeparator = [&sep](const char *text) {
+            return QString::fromUtf8(text).replace(QLatin1Char(','), sep);
+        };
+        for (const WorkedExample &example : WorkedExamples) {
+            QStringList sections;
+            for (const char *section : example.sections)
+                sections << withSeparator(section);
+            QTest::addRow("%s, %s", example.name, separator.name)
+                << QByteArray(separator.text) << example.counts << sections
+                << withSeparator(example.total) << withSeparator(example.pooled)
+                << withSeparator(example.totalBox) << withSeparator(example.pooledBox);
+        }
+    }
+}
+
+void CalcTest::workedExamples()
+{
+    QFETCH(QByteArray, separator);
+    QFETCH(UrnCounts, counts);
+    QFETCH(QStringList, sections);
+    QFETCH(QString, total);
+    QFETCH(QString, pooled);
+    QFETCH(QString, totalBox);
+    QFETCH(QString, pooledBox);
+
+    const std::string_view sep = View(separator);
+    QCOMPARE(Text(urn::ResultText(urn::SectionProbability(counts.White1, counts.Black1), sep)),
+        sections[0]);
+    QCOMPARE(Text(urn::ResultText(urn::SectionProbability(counts.White2, counts.Black2), sep)),
+        sections[1]);
+    QCOMPARE(Text(urn::ResultText(urn::SectionProbability(counts.White3, counts.Black3), sep)),
+        sections[2]);
+
+    const QString totalText = Text(urn::ResultText(urn::TotalProbability(counts), sep));
+    const QString pooledText = Text(urn::ResultText(urn::PooledProbability(counts), sep));
+    QCOMPARE(totalText, total);
+    QCOMPARE(pooledText, pooled);
+    // The P(A) and pooled boxes keep the first 8 characters of the text.
+    QCOMPARE(totalText.left(8), totalBox);
+    QCOMPARE(pooledText.left(8), pooledBox);
+}
+
+// Urns whose P(A) text depends on the order of the double operations: the
+// weight 1/3 rounded to a double, times the white count, divided by the
+// section's total, the terms added from the left. Dividing first, dividing
+// the sum by 3, multiplying the sum by the weight or adding from the right
+// each give the other last digit, which is also the exact fraction's (5/9,
+// 49/90, 169/252). Worked out in IEEE double arithmetic in that order.
+void CalcTest::totalFollowsOrderOfOperations_data()
+{
+    QTest::addColumn<UrnCounts>("counts");
+    QTest::addColumn<QString>("total");
+
+    QTest::newRow("(1,0) (1,3) (5,7)") << UrnCounts { 1, 0, 1, 3, 5, 7 } << "0,555555555555555";
+    QTest::newRow("(1,0) (3,7) (1,2)") << UrnCounts { 1, 0, 3, 7, 1, 2 } << "0,544444444444445";
+    QTest::newRow("(1,0) (7,5) (3,4)") << UrnCounts { 1, 0, 7, 5, 3, 4 } << "0,67063492063492";
+}
+
+void CalcTest::totalFollowsOrderOfOperations()
+{
+    QFETCH(UrnCounts, counts);
+    QFETCH(QString, total);
+    QCOMPARE(Text(urn::ResultText(urn::TotalProbability(counts), ",")), total);
+}
+
+// The oracle itself, on values worked out by hand.
+void CalcTest::decimalExpansion_data()
+{
+    QTest::addColumn<qint64>("numerator");
+    QTest::addColumn<qint64>("denominator");
+    QTest::addColumn<int>("digits");
+    QTest::addColumn<QString>("nearest");
+    QTest::addColumn<QString>("otherNeighbour");
+    QTest::addColumn<bool>("tie");
+    // The least number of half-ulps within which the value lies of the
+    // rounding midpoint; -1 where not checked.
+    QTest::addColumn<int>("halfUlpsToMidpoint");
+
+    QTest::newRow("0") << qint64(0) << qint64(7) << 15 << "0"
+                       << "0" << false << -1;
+    QTest::newRow("1") << qint64(9) << qint64(9) << 15 << "1"
+                       << "1,00000000000001" << false << -1;
+    QTest::newRow("2") << qint64(18) << qint64(9) << 15 << "2"
+                       << "2,00000000000001" << false << -1;
+    QTest::newRow("1/2") << qint64(5) << qint64(10) << 15 << "0,5"
+                         << "0,500000000000001" << false << -1;
+    QTest::newRow("1/3") << qint64(1) << qint64(3) << 15 << "0,333333333333333"
+                         << "0,333333333333334" << false << 7;
+    QTest::newRow("2/3") << qint64(2) << qint64(3) << 15 << "0,666666666666667"
+                         << "0,666666666666666" << false << 4;
+    QTest::newRow("1/30") << qint64(1) << qint64(30) << 15 << "0,0333333333333333"
+                          << "0,0333333333333334" << false << 5;
+    QTest::newRow("281/693") << qint64(281) << qint64(693) << 15 << "0,405483405483405"
+                             << "0,405483405483406" << false << 1;
+    QTest::newRow("1 - 10^-17 carries to 1")
+        << qint64(99999999999999999) << qint64(100000000000000000) << 15 << "1"
+        << "0,999999999999999" << false << -1;
+    QTest::newRow("1/8 to 2 digits is a tie") << qint64(1) << qint64(8) << 2 << "0,13"
+                                              << "0,12" << true << 0;
+}
+
+void CalcTest::decimalExpansion()
+{
+    QFETCH(qint64, numerator);
+    QFETCH(qint64, denominator);
+    QFETCH(int, digits);
+    QFETCH(QString, nearest);
+    QFETCH(QString, otherNeighbour);
+    QFETCH(bool, tie);
+    QFETCH(int, halfUlpsToMidpoint);
+
+    const DecimalExpansion exact(numerator, denominator, digits);
+    QCOMPARE(Text(exact.nearest(",")), nearest);
+    if (numerator != 0)
+        QCOMPARE(Text(exact.otherNeighbour(",")), otherNeighbour);
+    QCOMPARE(exact.isTie(), tie);
+    if (halfUlpsToMidpoint >= 0) {
+        QVERIFY(exact.isWithinHalfUlpsOfMidpoint(halfUlpsToMidpoint));
+        if (halfUlpsToMidpoint > 0)
+            QVERIFY(!exact.isWithinHalfUlpsOfMidpoint(halfUlpsToMidpoint - 1));
+    }
+}
+
+void CalcTest::everySectionAgainstExactFraction()
+{
+    ExactComparison comparison;
+    for (const Separator &separator : Separators) {
+        for (int white = 0; white <= 9; ++white) {
+            for (int black = 0; black <= 9; ++black) {
+                const int all = white + black;
+                comparison.compare(
+                    urn::ResultText(urn::SectionProbability(white, black), separator.text), white,
+                    all == 0 ? 1 : all, QuotientErrorHalfUlps, separator.text,
+                    [=] { return QStringLiteral("P(A|H) of (%1,%2)").arg(white).arg(black); });
+            }
+        }
+    }
+    for (const QString &example : comparison.acceptedExamples())
+        qInfo("accepted near a midpoint: %s", qPrintable(example));
+    for (const QString &fault : comparison.faults())
+        qWarning("%s", qPrintable(fault));
+    qInfo("section texts compared: %d, accepted near a midpoint: %d (%d fractions), ties: %d, "
+          "faults: %d",
+        comparison.compared(), comparison.accepted(), comparison.acceptedFractions(),
+        comparison.ties(), comparison.faultCount());
+    QCOMPARE(comparison.faultCount(), 0);
+}
+
+void CalcTest::everyUrnAgainstExactFractions()
+{
+    QElapsedTimer timer;
+    timer.start();
+
+    ExactComparison total;
+    ExactComparison pooled;
+    std::array<int, 6> n {}; // White1, Black1, White2, Black2, White3, Black3
+    for (int urnIndex = 0; urnIndex < 1'000'000; ++urnIndex) {
+        for (int i = 0, rest = urnIndex; i < 6; ++i, rest /= 10)
+            n[static_cast<std::size_t>(5 - i)] = rest % 10;
+        const UrnCounts counts { double(n[0]), double(n[1]), double(n[2]), double(n[3]),
+            double(n[4]), double(n[5]) };
+        const char *separator
+            = Separators[static_cast<std::size_t>(urnIndex) % Separators.size()].text;
+
+        // P(A) = (w1/n1 + w2/n2 + w3/n3) / 3, an empty section adding 0:
+        // over the common denominator 3 n1 n2 n3 (an empty section's n taken as 1).
+        const std::int64_t w1 = n[0], w2 = n[2], w3 = n[4];
+        const std::int64_t s1 = std::max(n[0] + n[1], 1), s2 = std::max(n[2] + n[3], 1),
+                           s3 = std::max(n[4] + n[5], 1);
+        const std::int64_t totalNumerator = w1 * s2 * s3 + w2 * s1 * s3 + w3 * s1 * s2;
+        const std::int64_t totalDenominator = 3 * s1 * s2 * s3;
+
+        const std::int64_t pooledWhite = w1 + w2 + w3;
+        const std::int64_t pooledAll = n[0] + n[1] + n[2] + n[3] + n[4] + n[5];
+
+        const auto naming = [&n](const char *formula) {
+            return [formula, n] {
+                return QStringLiteral("%1 of (%2,%3) (%4,%5) (%6,%7)")
+                    .arg(QLatin1String(formula))
+                    .arg(n[0])
+                    .arg(n[1])
+                    .arg(n[2])
+                    .arg(n[3])
+                    .arg(n[4])
+                    .arg(n[5]);
+            };
+        };
+        total.compare(urn::ResultText(urn::TotalProbability(counts), separator), totalNumerator,
+            totalDenominator, TotalErrorHalfUlps, separator, naming("P(A)"));
+        pooled.compare(urn::ResultText(urn::PooledProbability(counts), separator), pooledWhite,
+            pooledAll == 0 ? 1 : pooledAll, QuotientErrorHalfUlps, separator, naming("pooled"));
+    }
+
+    for (const QString &example : total.acceptedExamples() + pooled.acceptedExamples())
+        qInfo("accepted near a midpoint: %s", qPrintable(example));
+    for (const QString &fault : total.faults() + pooled.faults())
+        qWarning("%s", qPrintable(fault));
+    for (const ExactComparison *comparison : { &total, &pooled }) {
+        qInfo("%s texts compared: %d, accepted near a midpoint: %d (%d fractions), ties: %d, "
+              "faults: %d",
+            comparison == &total ? "P(A)" : "pooled", comparison->compared(),
+            comparison->accepted(), comparison->acceptedFractions(), comparison->ties(),
+            comparison->faultCount());
+    }
+    qInfo("1000000 urns in %lld ms", static_cast<long long>(timer.elapsed()));
+    QCOMPARE(total.faultCount(), 0);
+    QCOMPARE(pooled.faultCount(), 0);
+}
 
 QTEST_GUILESS_MAIN(CalcTest)
 #include "tst_calc.moc"
