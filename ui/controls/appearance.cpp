@@ -13,6 +13,27 @@
 #include <QTranslator>
 #include <QWidget>
 
+namespace {
+
+// Qt's Russian catalogue keeps the standard button's "OK" in Latin letters;
+// Russian desktops write it in Cyrillic, like every other text of the
+// program. Installed after the catalogue, it is asked first.
+class CyrillicOkText : public QTranslator {
+public:
+    using QTranslator::QTranslator;
+
+    QString translate(const char *context, const char *sourceText, const char *, int) const override
+    {
+        if (qstrcmp(context, "QPlatformTheme") == 0 && qstrcmp(sourceText, "OK") == 0)
+            return QStringLiteral("ОК");
+        return {};
+    }
+
+    bool isEmpty() const override { return false; }
+};
+
+} // namespace
+
 namespace appearance {
 
 void ApplyToApplication(QApplication &app)
@@ -38,6 +59,7 @@ void ApplyToApplication(QApplication &app)
     if (translator->load(QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("qtbase"),
                          QStringLiteral("_"), QStringLiteral(":/translations")))
         QApplication::installTranslator(translator);
+    QApplication::installTranslator(new CyrillicOkText(&app));
 }
 
 void SetUpFixedWindow(QWidget *window, const QString &title, QSize clientSize,
