@@ -55,16 +55,16 @@ void TestToolkitTexts::textBoxContextMenu()
         if (!action->isSeparator())
             texts << Shown(action);
     }
-    QCOMPARE(texts, QStringList({ QStringLiteral("Отменить действие"),
-                                  QStringLiteral("Повторить действие"), QStringLiteral("Вырезать"),
-                                  QStringLiteral("Копировать"), QStringLiteral("Вставить"),
-                                  QStringLiteral("Удалить"), QStringLiteral("Выделить всё") }));
+    QCOMPARE(texts,
+        QStringList({ QStringLiteral("Отменить действие"), QStringLiteral("Повторить действие"),
+            QStringLiteral("Вырезать"), QStringLiteral("Копировать"), QStringLiteral("Вставить"),
+            QStringLiteral("Удалить"), QStringLiteral("Выделить всё") }));
 }
 
 void TestToolkitTexts::messageBoxButton()
 {
     QMessageBox box(QMessageBox::Information, QStringLiteral("О программе"),
-                    QStringLiteral("Разработчик"), QMessageBox::Ok);
+        QStringLiteral("Разработчик"), QMessageBox::Ok);
     // Cyrillic О and К, as Russian desktops write it.
     QCOMPARE(box.button(QMessageBox::Ok)->text(), QStringLiteral("ОК"));
 }
