@@ -1,0 +1,54 @@
+#pragma once
+
+#include "urncounts.h"
+
+#include <QWidget>
+
+#include <memory>
+
+class Form2;
+class QLineEdit;
+struct InputTie;
+
+// The exercise window. It is built from its control table (form1layout.h)
+// and holds the one record of ball counts for the whole run. Its handlers
+// tie each input box to its count and caption, write the results of the
+// three "Расчет" buttons, switch between the narrow window (left panel
+// only) and the wide one, and hand over to the help window.
+class Form1 : public QWidget {
+    Q_OBJECT
+public:
+    enum class PanelMode { Collapsed, Expanded };
+
+    explicit Form1(QWidget *parent = nullptr);
+    ~Form1() override;
+
+    PanelMode panelMode() const { return m_panelMode; }
+    const urn::UrnCounts &counts() const { return m_counts; }
+
+protected:
+    // Closing the window through its frame ends the program, also when the
+    // help window is hidden in memory.
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    // Before the window is first shown: the narrow form.
+    void load();
+    // A change of an input box's text, typed, deleted or pasted.
+    void inputChanged(const InputTie &tie, const QString &text);
+    void calculateSectionProbabilities(); // Command1
+    void calculateTotalProbability(); // Command2
+    void calculatePooledProbability(); // Command4
+    void setPanelMode(PanelMode mode); // Command6, Command3
+    void openHelp(); // Command5
+
+    // A result's display text, with the decimal separator of the user's
+    // regional settings.
+    static QString ResultText(double value);
+
+    template <typename Control> Control *control(const char *name) const;
+
+    urn::UrnCounts m_counts;
+    PanelMode m_panelMode = PanelMode::Expanded; // as designed, until loaded
+    std::unique_ptr<Form2> m_help; // made on the first "Справка"
+};

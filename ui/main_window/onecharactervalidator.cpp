@@ -1,0 +1,69 @@
+#include "onecharactervalidator.h"
+
+#include <QLineEdit>
+#include <QTextBoundaryFinder>
+
+#include <algorithm>
+
+namespace {
+
+// One code point that is a character: a BMP unit that is not half of a
+// surrogate pair, or a complete pair.
+bool IsOneCodePoint(QStringView text)
+{
+    if (text.size() == 1)
+        return !text[0].isSurrogate();
+    return text.size() == 2 && text[0].isHighSurrogate() && text[1].isLowSurrogate();
+}
+
+// The first user-perceived character (grapheme cluster) of a text.
+QStringView FirstGrapheme(QStringView text)
+{
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text.data(), int(text.size()));
+    const qsizetype end = finder.toNextBoundary();
+    return text.first(end > 0 ? end : text.size());
+}
+
+} // namespace
+
+OneCharacterValidator::OneCharacterValidator(QLineEdit *box)
+    : QValidator(box)
+{
+    m_accepted = box->text();
+    box->setValidator(this);
+    connect(box, &QLineEdit::textChanged, this, [this](const QString &text) { m_accepted = text; });
+}
+
+bool OneCharacterValidator::IsAtMostOneCharacter(const QString &text)
+{
+    return text.isEmpty() || IsOneCodePoint(text);
+}
+
+QValidator::State OneCharacterValidator::validate(QString &input, int &pos) const
+{
+    if (IsAtMostOneCharacter(input))
+        return Acceptable;
+
+    // What the edit took out of the old text and put in: the two texts
+    // agree on a common beginning and a common end.
+    const QString &before = m_accepted;
+    const qsizetype shorter = std::min(before.size(), input.size());
+    qsizetype head = 0;
+    while (head < shorter && before[head] == input[head])
+        ++head;
+    qsizetype tail = 0;
+    while (
+        tail < shorter - head && before[before.size() - 1 - tail] == input[input.size() - 1 - tail])
+        ++tail;
+    const qsizetype keptOfBefore = head + tail;
+    if (keptOfBefore > 0)
+        return Invalid; // the old character stays, and there is no room beside it
+
+    const QStringView inserted = QStringView(input).sliced(head, input.size() - head - tail);
+    const QStringView first = FirstGrapheme(inserted);
+    if (!IsOneCodePoint(first))
+        return Invalid; // a lone surrogate, or a letter with its marks
+    input = first.toString();
+    pos = int(input.size());
+    return Acceptable;
+}

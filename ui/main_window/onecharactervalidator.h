@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <QValidator>
+
+class QLineEdit;
+
+// Keeps a text box to at most one character, taken whole. QLineEdit's own
+// maximum length counts UTF-16 units: a limit of 1 would split a character
+// outside the Basic Multilingual Plane. Here the box holds nothing or one
+// Unicode code point; a surrogate pair is kept or refused whole, and a
+// longer text is cut only where a whole, unmarked character ends, so a base
+// letter is never kept without the combining marks that belong to it.
+//
+// As in a one-character box: typing into a full box is refused unless the
+// typed character replaces the selected one; a longer text typed, pasted,
+// dropped or set into an empty box keeps its first character.
+class OneCharacterValidator : public QValidator {
+    Q_OBJECT
+public:
+    // Installs itself on the box, which owns it.
+    explicit OneCharacterValidator(QLineEdit *box);
+
+    State validate(QString &input, int &pos) const override;
+
+    // True for the texts the box may hold: empty or one whole character.
+    static bool IsAtMostOneCharacter(const QString &text);
+
+private:
+    QString m_accepted; // the box's text before the edit being validated
+};
