@@ -1,0 +1,36 @@
+# Installs the program as a desktop application: the executable, its menu
+# entry, its icon in the hicolor theme, its AppStream metadata and the
+# licence of the embedded font. Packaging.cmake turns this into a .deb.
+
+# One application id names the desktop entry, the metadata and the icon.
+set(URN_APP_ID local.zadacha2.Zadacha2)
+set(URN_ASSETS_DIR ${PROJECT_SOURCE_DIR}/assets)
+
+if(TARGET zadacha2)
+    # It links only the system's Qt, so the installed program needs no
+    # run path (the toolkit's project set-up would give it $ORIGIN/../lib).
+    set_target_properties(zadacha2 PROPERTIES INSTALL_RPATH "")
+    install(TARGETS zadacha2 RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+endif()
+
+install(FILES ${URN_ASSETS_DIR}/${URN_APP_ID}.desktop
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${URN_ASSETS_DIR}/${URN_APP_ID}.metainfo.xml
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
+set(URN_ICON_DIR ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
+foreach(size IN ITEMS 16 32 48)
+    install(FILES ${URN_ASSETS_DIR}/icons/zadacha2-${size}.png
+        DESTINATION ${URN_ICON_DIR}/${size}x${size}/apps
+        RENAME ${URN_APP_ID}.png)
+endforeach()
+install(FILES ${URN_ASSETS_DIR}/icons/zadacha2.svg
+    DESTINATION ${URN_ICON_DIR}/scalable/apps
+    RENAME ${URN_APP_ID}.svg)
+
+# The font is embedded in the executable; its licence asks to travel with it.
+install(FILES ${URN_ASSETS_DIR}/fonts/LICENSE
+    DESTINATION ${CMAKE_INSTALL_DOCDIR}
+    RENAME PTSans-LICENSE)
+
+include(${CMAKE_CURRENT_LIST_DIR}/Packaging.cmake)
