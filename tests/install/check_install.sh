@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# Installs the build into an empty staging tree under /usr, as a package
+# does, and checks that a desktop would find the program there: the files
+# in their standard places, the menu entry and the AppStream metadata valid
+# and pointing at the installed program and icon.
+# Usage: check_install.sh BUILD_DIR STAGE_DIR APP_ID PROGRAM DOC_NAME
+set -euo pipefail
+build=$1 stage=$2 id=$3 program=$4 doc=$5
+
+failures=0
+fail() {
+    echo "FAIL: $*"
+    failures=$((failures + 1))
+}
+
+rm -rf "$stage"
+DESTDIR=$stage cmake --install "$build" --prefix /usr >/dev/null
+usr=$stage/usr
+
+expected=(
+    "bin/$program"
+    "share/applications/$id.desktop"
+    "share/metainfo/$id.metainfo.xml"
+    "share/icons/hicolor/16x16/apps/$id.png"
+    "share/icons/hicolor/32x32/apps/$id.png"
+    "share/icons/hicolor/48x48/apps/$id.png"
+    "share/icons/hicolor/scalable/apps/$id.svg"
+    "share/doc/$doc/PTSans-LICENSE"
+)
+[[ $(ls -A "$stage") == usr ]] || fail "something was installed outside the prefix: $(ls -A "$stage")"
+if ! diff -u --label expected --label installed \
+    <(printf '%s\n' "${expected[@]}" | sort) \
+    <(cd "$usr" && find . ! -type d | sed 's|^\./||' | sort); then
+    fail "the installed files are not the expected ones"
+fi
+
+[[ -x $usr/bin/$program ]] || fail "bin/$program is not executable"
+if readelf -d "$usr/bin/$program" | grep -E 'RPATH|RUNPATH'; then
+    fail "the installed program carries a run path"
+fi
+
+for size in 16 32 48; do
+    icon=$usr/share/icons/hicolor/${size}x${size}/apps/$id.png
+    [[ -f $icon ]] || continue
+    got=$(identify -format '%wx%h' "$icon")
+    [[ $got == "${size}x${size}" ]] || fail "$icon is $got"
+done
+
+desktop=$usr/share/applications/$id.desktop
+metainfo=$usr/share/metainfo/$id.metainfo.xml
+if [[ -f $desktop ]]; then
+    echo "desktop-file-validate:"
+    desktop-file-validate "$desktop" || fail "desktop-file-validate rejects $desktop"
+    key() { sed -n "s/^$1=//p" "$desktop"; }
+    [[ $(key Icon) == "$id" ]] || fail "Icon=$(key Icon), not $id"
+    # The menu starts the first word of Exec= from PATH: the installed program.
+    exec_program=$(key Exec | cut -d' ' -f1)
+    [[ $exec_program == "$program" && -x $usr/bin/$exec_program ]] \
+        || fail "Exec=$(key Exec) does not start bin/$program"
+    [[ $(key TryExec) == "$program" ]] || fail "TryExec=$(key TryExec)"
+    [[ $(key Name) == 'Задача 2' ]] || fail "Name=$(key Name)"
+fi
+if [[ -f $metainfo ]]; then
+    echo "appstreamcli validate --no-net:"
+    appstreamcli validate --no-color --no-net "$metainfo" || fail "appstreamcli rejects $metainfo"
+    # The tree check also looks for the launchable desktop entry beside it.
+    echo "appstreamcli validate-tree --no-net:"
+    appstreamcli validate-tree --no-color --no-net "$stage" || fail "appstreamcli rejects the installed tree"
+    grep -q "<id>$id</id>" "$metainfo" || fail "the metadata's id is not $id"
+    grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" \
+        || fail "the metadata does not launch $id.desktop"
+    grep -q "<binary>$program</binary>" "$metainfo" || fail "the metadata does not provide $program"
+fi
+
+if ((failures)); then
+    echo "$failures check(s) failed"
+    exit 1
+fi
+echo "installed and valid: ${#expected[@]} files under $usr"
