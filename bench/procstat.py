@@ -16,7 +16,7 @@ def _read(path):
     try:
         with open(path, encoding="ascii", errors="replace") as file:
             return file.read()
-    except (FileNotFoundError, ProcessLookupError):
+    except OSError:  # gone, or not ours to read
         return ""
 
 
