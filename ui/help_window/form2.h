@@ -2,8 +2,13 @@
 
 #include <QWidget>
 
-// The help window. It hides itself and asks for the main window when the
-// user presses "Назад" or closes it through its frame.
+class QCloseEvent;
+
+// The help window: three short texts on the solution beside two drawings of
+// the urn, with and without its partitions, built from the control table in
+// form2layout. It holds no data. It hides itself and asks for the main
+// window when the user presses "Назад" or closes it through its frame, and
+// "О программе" opens the information box.
 class Form2 : public QWidget {
     Q_OBJECT
 public:
@@ -12,4 +17,13 @@ public:
 signals:
     // Emitted after the window has hidden itself.
     void backRequested();
+
+protected:
+    // A close through the frame is turned into "Назад": the window is only
+    // hidden, so the program is never left running with nothing on screen.
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void goBack();
+    void showAboutBox();
 };

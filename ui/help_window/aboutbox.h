@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QMessageBox>
+
+// The information box about the program: who developed it and who
+// supervised the project. Modal; the help window runs it with exec().
+class AboutBox : public QMessageBox {
+    Q_OBJECT
+public:
+    explicit AboutBox(QWidget *parent = nullptr);
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "controlspec.h"
+#include "twips.h"
+
+#include <QColor>
+#include <QSize>
+
+#include <span>
+
+// The help window as data: its size, colours and control table.
+namespace form2_layout {
+
+inline const QColor kBackground = QColor(0xFF, 0xC0, 0xFF); // light pink
+inline const QColor kUrnFill = QColor(0xC0, 0xFF, 0xFF); // light cyan, also behind the numbers
+
+constexpr QSize kClientSize = twips::Rect(0, 0, 4725, 4335).size();
+
+// Every control of the window, topmost first.
+std::span<const ControlSpec> Controls();
+
+} // namespace form2_layout
