@@ -1,0 +1,507 @@
+// The main window's handlers, driven as a user would: typing and pasting
+// into the input boxes, pressing the buttons with the mouse and the keyboard,
+// switching panels and closing the window.
+
+#include "form1.h"
+#include "form1testing.h"
+#include "form2.h"
+
+#include <QClipboard>
+#include <QInputMethodEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+using namespace form1testing;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// What the user does to an input box.
+enum class Entry {
+    Units, // one key per UTF-16 unit, as a path that splits a pair would
+    Keys, // one key per character, as a keyboard or compose key sends it
+    InputMethod, // a text committed by an input method
+    Paste, // Ctrl+V from the clipboard
+};
+
+void Enter(QLineEdit *box, Entry entry, const QString &text)
+{
+    switch (entry) {
+    case Entry::Units:
+        for (const QChar unit : text) {
+            QTest::sendKeyEvent(QTest::Press, box, Qt::Key_unknown, QString(unit), Qt::NoModifier);
+            QTest::sendKeyEvent(
+                QTest::Release, box, Qt::Key_unknown, QString(unit), Qt::NoModifier);
+        }
+        break;
+    case Entry::Keys:
+        for (const char32_t character : text.toUcs4()) {
+            const QString one = QString::fromUcs4(&character, 1);
+            QTest::sendKeyEvent(QTest::Press, box, Qt::Key_unknown, one, Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Release, box, Qt::Key_unknown, one, Qt::NoModifier);
+        }
+        break;
+    case Entry::InputMethod: {
+        QInputMethodEvent event;
+        event.setCommitString(text);
+        QCoreApplication::sendEvent(box, &event);
+        break;
+    }
+    case Entry::Paste:
+        QGuiApplication::clipboard()->setText(text);
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        break;
+    }
+}
+
+// Where the text entered goes in a box that holds one already.
+enum class Cursor { End, Start, Selection };
+
+QLineEdit *Box(const Form1 &form, const QString &name)
+{
+    return Find<QLineEdit>(form, name);
+}
+
+QString Caption(const Form1 &form, const QString &name)
+{
+    return Find<QLabel>(form, name)->text();
+}
+
+void Press(const Form1 &form, const QString &button)
+{
+    QTest::mouseClick(Find<QPushButton>(form, button), Qt::LeftButton);
+}
+
+// The six input boxes in the order of the counts White1, Black1, ... Black3.
+const QStringList kInputs
+    = { u"Text1"_s, u"Text2"_s, u"Text3"_s, u"Text4"_s, u"Text5"_s, u"Text6"_s };
+
+QList<double> Counts(const Form1 &form)
+{
+    const urn::UrnCounts &c = form.counts();
+    return { c.White1, c.Black1, c.White2, c.Black2, c.White3, c.Black3 };
+}
+
+} // namespace
+
+class Form1Behaviour : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void initialState();
+    void typicalEvent();
+    void calculationTable_data();
+    void calculationTable();
+    void resultsStayWhileTyping();
+    void eachInputSetsItsCountAndCaption_data();
+    void eachInputSetsItsCountAndCaption();
+    void panelSwitch_data();
+    void panelSwitch();
+    void rightPanelByKeyboardWhileCollapsed();
+    void resultBoxesTakeNoInput();
+    void input_data();
+    void input();
+    void closingEndsTheProgram();
+
+private:
+    // The result texts below are written with a comma; the environment of
+    // the test pins the locale and says which separator it gives.
+    QString local(QString text) const { return text.replace(u',', m_separator); }
+    QString m_separator;
+};
+
+void Form1Behaviour::initTestCase()
+{
+    ApplyProgramLook();
+    m_separator = qEnvironmentVariable("TEST_DECIMAL_POINT", u","_s);
+    QCOMPARE(QLocale::system().decimalPoint(), m_separator);
+}
+
+void Form1Behaviour::initialState()
+{
+    Form1 form;
+    QCOMPARE(form.panelMode(), Form1::PanelMode::Collapsed);
+    QCOMPARE(form.size(), QSize(314, 298));
+    QVERIFY(Find(form, u"Line2"_s)->isHidden());
+    QCOMPARE(Counts(form), QList<double>(6, 0.0));
+    for (const QString &name :
+        kInputs + QStringList { u"Text7"_s, u"Text8"_s, u"Text9"_s, u"Text10"_s, u"Text14"_s })
+        QVERIFY(Box(form, name)->text().isEmpty());
+    for (const QString &name : { u"Label18"_s, u"Label20"_s, u"Label21"_s })
+        QCOMPARE(Caption(form, name), u"белых"_s);
+    for (const QString &name : { u"Label19"_s, u"Label22"_s, u"Label23"_s })
+        QCOMPARE(Caption(form, name), u"черных шаров"_s);
+}
+
+void Form1Behaviour::typicalEvent()
+{
+    Form1 form;
+    QVERIFY(ShowActive(form));
+
+    QTest::mouseClick(Box(form, u"Text3"_s), Qt::LeftButton);
+    QTest::keyClicks(QApplication::focusWidget(), u"2"_s);
+    QCOMPARE(form.counts().White2, 2.0);
+    QCOMPARE(Caption(form, u"Label20"_s), u"белых"_s);
+
+    QTest::mouseClick(Box(form, u"Text4"_s), Qt::LeftButton);
+    QTest::keyClicks(QApplication::focusWidget(), u"1"_s);
+    QCOMPARE(form.counts().Black2, 1.0);
+    QCOMPARE(Caption(form, u"Label22"_s), u"черный шар"_s);
+
+    Press(form, u"Command1"_s);
+    QCOMPARE(Box(form, u"Text7"_s)->text(), u"0"_s);
+    QCOMPARE(Box(form, u"Text8"_s)->text(), local(u"0,666666666666667"_s));
+    QCOMPARE(Box(form, u"Text9"_s)->text(), u"0"_s);
+
+    Press(form, u"Command6"_s);
+    QCOMPARE(form.width(), 512);
+    Press(form, u"Command4"_s);
+    QCOMPARE(Box(form, u"Text14"_s)->text(), local(u"0,666666"_s));
+}
+
+void Form1Behaviour::calculationTable_data()
+{
+    QTest::addColumn<QString>("counts"); // typed into Text1 ... Text6
+    QTest::addColumn<QStringList>("sections");
+    QTest::addColumn<QString>("total");
+    QTest::addColumn<QString>("pooled");
+
+    QTest::newRow("(1,1), (1,1), (1,1)")
+        << u"111111"_s << QStringList { u"0,5"_s, u"0,5"_s, u"0,5"_s } << u"0,5"_s << u"0,5"_s;
+    QTest::newRow("(2,1), (1,3), (0,4)")
+        << u"211304"_s << QStringList { u"0,666666666666667"_s, u"0,25"_s, u"0"_s } << u"0,305555"_s
+        << u"0,272727"_s;
+    QTest::newRow("(1,2), (3,4), (5,6)")
+        << u"123456"_s
+        << QStringList { u"0,333333333333333"_s, u"0,428571428571429"_s, u"0,454545454545455"_s }
+        << u"0,405483"_s << u"0,428571"_s;
+    QTest::newRow("(9,0), (9,0), (9,0)")
+        << u"909090"_s << QStringList { u"1"_s, u"1"_s, u"1"_s } << u"1"_s << u"1"_s;
+    QTest::newRow("(0,0), (3,0), (0,0)")
+        << u"003000"_s << QStringList { u"0"_s, u"1"_s, u"0"_s } << u"0,333333"_s << u"1"_s;
+    QTest::newRow("(1,9), (0,9), (0,9)") << u"190909"_s << QStringList { u"0,1"_s, u"0"_s, u"0"_s }
+                                         << u"0,033333"_s << u"0,035714"_s;
+    QTest::newRow("all six 0") << u"000000"_s << QStringList { u"0"_s, u"0"_s, u"0"_s } << u"0"_s
+                               << u"0"_s;
+    QTest::newRow("nothing typed")
+        << QString() << QStringList { u"0"_s, u"0"_s, u"0"_s } << u"0"_s << u"0"_s;
+}
+
+void Form1Behaviour::calculationTable()
+{
+    QFETCH(QString, counts);
+    QFETCH(QStringList, sections);
+    QFETCH(QString, total);
+    QFETCH(QString, pooled);
+
+    Form1 form;
+    QVERIFY(ShowActive(form));
+    for (qsizetype i = 0; i < counts.size(); ++i)
+        QTest::keyClicks(Box(form, kInputs[i]), counts.mid(i, 1));
+
+    // Each button writes only its own results; the right panel's button
+    // works in the narrow window too.
+    Press(form, u"Command1"_s);
+    QVERIFY(Box(form, u"Text10"_s)->text().isEmpty());
+    Press(form, u"Command2"_s);
+    QVERIFY(Box(form, u"Text14"_s)->text().isEmpty());
+    Press(form, u"Command4"_s);
+
+    // The section boxes keep the whole text, the other two 8 characters.
+    QCOMPARE(Box(form, u"Text7"_s)->text(), local(sections[0]));
+    QCOMPARE(Box(form, u"Text8"_s)->text(), local(sections[1]));
+    QCOMPARE(Box(form, u"Text9"_s)->text(), local(sections[2]));
+    QCOMPARE(Box(form, u"Text10"_s)->text(), local(total));
+    QCOMPARE(Box(form, u"Text14"_s)->text(), local(pooled));
+}
+
+void Form1Behaviour::resultsStayWhileTyping()
+{
+    Form1 form;
+    QVERIFY(ShowActive(form));
+    QTest::keyClicks(Box(form, u"Text1"_s), u"2"_s);
+    QTest::keyClicks(Box(form, u"Text2"_s), u"1"_s);
+    for (const QString &button : { u"Command1"_s, u"Command2"_s, u"Command4"_s })
+        Press(form, button);
+    const QStringList results = { u"Text7"_s, u"Text8"_s, u"Text9"_s, u"Text10"_s, u"Text14"_s };
+    QStringList before;
+    for (const QString &name : results)
+        before.append(Box(form, name)->text());
+    QCOMPARE(before.first(), local(u"0,666666666666667"_s));
+
+    // New counts change the captions at once, not the results.
+    QTest::keyClick(Box(form, u"Text2"_s), Qt::Key_Backspace);
+    QTest::keyClicks(Box(form, u"Text2"_s), u"3"_s);
+    QTest::keyClicks(Box(form, u"Text5"_s), u"1"_s);
+    QCOMPARE(Caption(form, u"Label19"_s), u"черных шара"_s);
+    QCOMPARE(Caption(form, u"Label21"_s), u"белый"_s);
+    QStringList after;
+    for (const QString &name : results)
+        after.append(Box(form, name)->text());
+    QCOMPARE(after, before);
+
+    // Until the button is pressed again.
+    Press(form, u"Command1"_s);
+    QCOMPARE(Box(form, u"Text7"_s)->text(), local(u"0,4"_s));
+    QCOMPARE(Box(form, u"Text10"_s)->text(), before[3]);
+}
+
+void Form1Behaviour::eachInputSetsItsCountAndCaption_data()
+{
+    QTest::addColumn<int>("input");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<bool>("white");
+    // The captions' names do not follow the rows: Label21 is row 3's.
+    const QStringList captions
+        = { u"Label18"_s, u"Label19"_s, u"Label20"_s, u"Label22"_s, u"Label21"_s, u"Label23"_s };
+    for (int i = 0; i < 6; ++i)
+        QTest::newRow(qPrintable(kInputs[i])) << i << captions[i] << (i % 2 == 0);
+}
+
+void Form1Behaviour::eachInputSetsItsCountAndCaption()
+{
+    QFETCH(int, input);
+    QFETCH(QString, caption);
+    QFETCH(bool, white);
+
+    Form1 form;
+    QLineEdit *box = Box(form, kInputs[input]);
+    const QStringList whiteForms = { u"белых"_s, u"белый"_s, u"белых"_s, u"белых"_s, u"белых"_s,
+        u"белых"_s, u"белых"_s, u"белых"_s, u"белых"_s, u"белых"_s };
+    const QStringList blackForms = { u"черных шаров"_s, u"черный шар"_s, u"черных шара"_s,
+        u"черных шара"_s, u"черных шара"_s, u"черных шаров"_s, u"черных шаров"_s, u"черных шаров"_s,
+        u"черных шаров"_s, u"черных шаров"_s };
+    for (int digit = 0; digit <= 9; ++digit) {
+        QTest::keyClicks(box, QString::number(digit));
+        QList<double> expected(6, 0.0);
+        expected[input] = digit;
+        QCOMPARE(Counts(form), expected);
+        QCOMPARE(Caption(form, caption), (white ? whiteForms : blackForms)[digit]);
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QCOMPARE(Counts(form), QList<double>(6, 0.0));
+        QCOMPARE(Caption(form, caption), white ? u"белых"_s : u"черных шаров"_s);
+    }
+}
+
+void Form1Behaviour::panelSwitch_data()
+{
+    QTest::addColumn<QStringList>("presses");
+    QTest::addColumn<bool>("expanded");
+    QTest::newRow("start") << QStringList() << false;
+    QTest::newRow("Проверить>") << QStringList { u"Command6"_s } << true;
+    QTest::newRow("Проверить> twice") << QStringList { u"Command6"_s, u"Command6"_s } << true;
+    QTest::newRow("<- Стянуть while collapsed") << QStringList { u"Command3"_s } << false;
+    QTest::newRow("out and back") << QStringList { u"Command6"_s, u"Command3"_s } << false;
+    QTest::newRow("out, back, out")
+        << QStringList { u"Command6"_s, u"Command3"_s, u"Command3"_s, u"Command6"_s } << true;
+}
+
+void Form1Behaviour::panelSwitch()
+{
+    QFETCH(QStringList, presses);
+    QFETCH(bool, expanded);
+
+    Form1 form;
+    QVERIFY(ShowActive(form));
+    QTest::keyClicks(Box(form, u"Text1"_s), u"1"_s);
+    Press(form, u"Command4"_s);
+    for (const QString &button : presses)
+        Press(form, button);
+
+    QCOMPARE(form.panelMode(), expanded ? Form1::PanelMode::Expanded : Form1::PanelMode::Collapsed);
+    const QSize client(expanded ? 512 : 314, 298);
+    QCOMPARE(form.size(), client);
+    QCOMPARE(form.minimumSize(), client);
+    QCOMPARE(form.maximumSize(), client);
+    QCOMPARE(Find(form, u"Line2"_s)->isVisible(), expanded);
+    QVERIFY(Find(form, u"Line1"_s)->isVisible());
+    // Nothing else changes: the right panel keeps its text and stays usable.
+    QCOMPARE(Box(form, u"Text14"_s)->text(), u"1"_s);
+    for (const QString &name : { u"Command3"_s, u"Command4"_s })
+        QVERIFY(Find(form, name)->isEnabled());
+}
+
+void Form1Behaviour::rightPanelByKeyboardWhileCollapsed()
+{
+    Form1 form;
+    QVERIFY(ShowActive(form));
+    QTest::keyClicks(Box(form, u"Text2"_s), u"4"_s);
+    QTest::keyClicks(Box(form, u"Text1"_s), u"1"_s);
+
+    // Beyond "Проверить>" the focus goes out of sight to the right panel.
+    Find(form, u"Command6"_s)->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QWidget *collapse = QApplication::focusWidget();
+    QCOMPARE(collapse->objectName(), u"Command3"_s);
+    QVERIFY(collapse->x() >= form.width());
+    QTest::keyClick(collapse, Qt::Key_Space);
+    QCOMPARE(form.panelMode(), Form1::PanelMode::Collapsed);
+
+    QTest::keyClick(collapse, Qt::Key_Tab);
+    QWidget *pooled = QApplication::focusWidget();
+    QCOMPARE(pooled->objectName(), u"Command4"_s);
+    QTest::keyClick(pooled, Qt::Key_Space);
+    QCOMPARE(Box(form, u"Text14"_s)->text(), local(u"0,2"_s));
+    QCOMPARE(form.width(), 314);
+
+    QTest::keyClick(pooled, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), u"Text6"_s);
+}
+
+void Form1Behaviour::resultBoxesTakeNoInput()
+{
+    Form1 form;
+    QVERIFY(ShowActive(form));
+    Press(form, u"Command6"_s);
+    Press(form, u"Command1"_s);
+    Press(form, u"Command2"_s);
+    Press(form, u"Command4"_s);
+    QWidget *focused = QApplication::focusWidget();
+    for (const QString &name : { u"Text7"_s, u"Text8"_s, u"Text9"_s, u"Text10"_s, u"Text14"_s }) {
+        QLineEdit *box = Box(form, name);
+        QTest::mouseDClick(box, Qt::LeftButton);
+        QTest::keyClicks(box, u"5"_s);
+        QCOMPARE(QApplication::focusWidget(), focused);
+        QCOMPARE(box->text(), u"0"_s);
+        QVERIFY(!box->hasSelectedText());
+    }
+}
+
+void Form1Behaviour::input_data()
+{
+    QTest::addColumn<QString>("before"); // typed first
+    QTest::addColumn<int>("cursor"); // then where the new text goes
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("kept");
+
+    auto row = [](const char *name, const QString &before, Cursor cursor, Entry entry,
+                   const QString &text, const QString &kept) {
+        QTest::newRow(name) << before << int(cursor) << int(entry) << text << kept;
+    };
+    const QString emoji = u"\U0001F600"_s; // outside the BMP: two UTF-16 units
+    const QString acute = u"\u0301"_s; // a combining mark
+    using enum Cursor;
+    using enum Entry;
+
+    row("digit", {}, End, Keys, u"7"_s, u"7"_s);
+    row("letter", {}, End, Keys, u"ж"_s, u"ж"_s);
+    row("sign", {}, End, Keys, u"-"_s, u"-"_s);
+    row("blank", {}, End, Keys, u" "_s, u" "_s);
+    row("Arabic-Indic three", {}, End, Keys, u"\u0663"_s, u"\u0663"_s);
+    row("fullwidth one", {}, End, Keys, u"\uFF11"_s, u"\uFF11"_s);
+    row("second digit refused", {}, End, Keys, u"12"_s, u"1"_s);
+    row("typed before the first, refused", u"1"_s, Start, Keys, u"2"_s, u"1"_s);
+    row("typed over the selection", u"1"_s, Selection, Keys, u"3"_s, u"3"_s);
+    row("emoji typed whole", {}, End, Keys, emoji, emoji);
+    row("emoji unit by unit, both halves refused", {}, End, Units, emoji, {});
+    row("emoji after a digit, refused", u"1"_s, End, Keys, emoji, u"1"_s);
+    row("emoji then a digit", {}, End, Keys, emoji + u"1"_s, emoji);
+    row("emoji from an input method", {}, End, InputMethod, emoji, emoji);
+    row("two emoji from an input method", {}, End, InputMethod, emoji + emoji, emoji);
+    row("emoji over the selection", u"1"_s, Selection, Paste, emoji, emoji);
+    row("digit over a selected emoji", emoji, Selection, Keys, u"2"_s, u"2"_s);
+    row("combining mark after a letter, refused", u"е"_s, End, Keys, acute, u"е"_s);
+    row("combining mark alone", {}, End, Keys, acute, acute);
+    row("letter with its mark pasted, refused", {}, End, Paste, u"е"_s + acute, {});
+    row("keycap one pasted, refused", {}, End, Paste, u"1\uFE0F\u20E3"_s, {});
+    row("emoji with a skin tone pasted, refused", {}, End, Paste, u"\U0001F44D\U0001F3FD"_s, {});
+    row("flag pasted, refused", {}, End, Paste, u"\U0001F1F7\U0001F1FA"_s, {});
+    row("digits pasted", {}, End, Paste, u"123"_s, u"1"_s);
+    row("digit and letters pasted", {}, End, Paste, u"9abc"_s, u"9"_s);
+    row("letter and digit pasted", {}, End, Paste, u"a9"_s, u"a"_s);
+    row("digit and emoji pasted", {}, End, Paste, u"4"_s + emoji, u"4"_s);
+    row("emoji and digit pasted", {}, End, Paste, emoji + u"4"_s, emoji);
+    row("paste into a full box, refused", u"5"_s, End, Paste, u"6"_s, u"5"_s);
+    row("digits pasted over the selection", u"5"_s, Selection, Paste, u"678"_s, u"6"_s);
+    row("long text pasted", {}, End, Paste, QString(100000, u'8'), u"8"_s);
+    row("lone high surrogate pasted, refused", {}, End, Paste, QString(QChar(0xD83D)), {});
+    row("lone low surrogate then digit, refused", {}, End, Paste, QString(QChar(0xDE00)) + u"3"_s,
+        {});
+    row("blank and digit pasted", {}, End, Paste, u" 2"_s, u" "_s);
+}
+
+void Form1Behaviour::input()
+{
+    QFETCH(QString, before);
+    QFETCH(int, cursor);
+    QFETCH(int, entry);
+    QFETCH(QString, text);
+    QFETCH(QString, kept);
+
+    // No message of any kind: nothing is reported, nothing goes wrong.
+    QTest::failOnWarning(QRegularExpression(u".*"_s));
+
+    // The white-ball box of section 1 and the black-ball box of section 3,
+    // each with its count and caption.
+    struct Tie {
+        QString box;
+        double urn::UrnCounts::*count;
+        QString caption;
+        QString (*rule)(const QString &);
+    };
+    const Tie ties[] = {
+        { u"Text1"_s, &urn::UrnCounts::White1, u"Label18"_s,
+            [](const QString &t) { return t == u"1" ? u"белый"_s : u"белых"_s; } },
+        { u"Text6"_s, &urn::UrnCounts::Black3, u"Label23"_s,
+            [](const QString &t) {
+                if (t == u"1")
+                    return u"черный шар"_s;
+                return t == u"2" || t == u"3" || t == u"4" ? u"черных шара"_s : u"черных шаров"_s;
+            } },
+    };
+    for (const Tie &tie : ties) {
+        Form1 form;
+        QVERIFY(ShowActive(form));
+        QLineEdit *box = Box(form, tie.box);
+        box->setFocus();
+        Enter(box, Entry::Keys, before);
+        if (Cursor(cursor) == Cursor::Start)
+            QTest::keyClick(box, Qt::Key_Home);
+        else if (Cursor(cursor) == Cursor::Selection)
+            box->selectAll();
+        Enter(box, Entry(entry), text);
+
+        QCOMPARE(box->text(), kept);
+        const bool digit = kept.size() == 1 && kept[0] >= u'0' && kept[0] <= u'9';
+        QCOMPARE(form.counts().*tie.count, digit ? double(kept[0].unicode() - u'0') : 0.0);
+        QCOMPARE(Caption(form, tie.caption), tie.rule(kept));
+    }
+}
+
+void Form1Behaviour::closingEndsTheProgram()
+{
+    Form1 form;
+    QVERIFY(ShowActive(form));
+
+    // The help window, once opened and left, stays hidden in memory.
+    Press(form, u"Command5"_s);
+    QVERIFY(!form.isVisible());
+    Form2 *help = nullptr;
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (auto *candidate = qobject_cast<Form2 *>(window); candidate && candidate->isVisible())
+            help = candidate;
+    }
+    QVERIFY(help);
+    help->hide();
+    emit help->backRequested();
+    QVERIFY(form.isVisible());
+
+    // A close request from the window system, as the frame's close button
+    // sends it, ends the event loop with status 0.
+    QTimer::singleShot(0, &form, [&form] { form.windowHandle()->close(); });
+    QTimer::singleShot(10000, &form, [] { QCoreApplication::exit(1); });
+    QCOMPARE(QCoreApplication::exec(), 0);
+    QVERIFY(!form.isVisible());
+}
+
+QTEST_MAIN(Form1Behaviour)
+#include "tst_form1behaviour.moc"
