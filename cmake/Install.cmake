@@ -2,6 +2,11 @@
 # entry, its icon in the hicolor theme, its AppStream metadata and the
 # licence of the embedded font. Packaging.cmake turns this into a .deb.
 
+# Installing and packaging take what is built and never build themselves:
+# `cmake --build`, then `cmake --install` or `cpack`. So the packaging test
+# cannot rebuild programs that other tests are running.
+set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
+
 # One application id names the desktop entry, the metadata and the icon.
 set(URN_APP_ID local.zadacha2.Zadacha2)
 set(URN_ASSETS_DIR ${PROJECT_SOURCE_DIR}/assets)
