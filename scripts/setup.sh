@@ -37,3 +37,17 @@ urn_build() {
     cmake -S "$urn_root" -B "$dir" "$@" >/dev/null
     cmake --build "$dir" --parallel "$(nproc)"
 }
+
+# urn_build_preset NAME: configure and build with a preset of CMakePresets.json.
+urn_build_preset() {
+    (cd "$urn_root" && cmake --preset "$1" >/dev/null && cmake --build --preset "$1" --parallel "$(nproc)")
+}
+
+# urn_print_figures BUILD_DIR: the lines of the last test run that give the
+# size of a run (actions, locales, fuzzing executions), collected at the end.
+urn_print_figures() {
+    local log=$1/Testing/Temporary/LastTest.log
+    [[ -f $log ]] || return 0
+    echo "== Figures"
+    grep -h -o 'figure: .*' "$log" || true
+}

@@ -27,6 +27,18 @@ set(found ${WORK_DIR}/found)
 file(REMOVE_RECURSE ${found})
 file(MAKE_DIRECTORY ${found})
 # 512 bytes reach a digit run longer than the range of a double.
-run(${build}/fuzz_calc -max_total_time=${SECONDS} -max_len=512 -timeout=10
-    -print_final_stats=1 -artifact_prefix=${WORK_DIR}/
-    ${found} ${URN_SOURCE_DIR}/tests/fuzz/corpus)
+execute_process(
+    COMMAND ${build}/fuzz_calc -max_total_time=${SECONDS} -max_len=512 -timeout=10
+        -print_final_stats=1 -artifact_prefix=${WORK_DIR}/
+        ${found} ${URN_SOURCE_DIR}/tests/fuzz/corpus
+    RESULT_VARIABLE result
+    ERROR_VARIABLE log ECHO_ERROR_VARIABLE)
+if(NOT result EQUAL 0)
+    message(FATAL_ERROR "the fuzz target failed (${result}); the input is in ${WORK_DIR}")
+endif()
+string(REGEX MATCH "Done ([0-9]+) runs in ([0-9]+) second" done "${log}")
+set(runs ${CMAKE_MATCH_1})
+set(seconds ${CMAKE_MATCH_2})
+string(REGEX MATCH "Seed: ([0-9]+)" seed "${log}")
+message(STATUS "figure: fuzzing: ${runs} executions of the core's entry points in ${seconds} s, "
+    "no invariant broken (libFuzzer ${seed})")
