@@ -1,0 +1,239 @@
+// Tests of the way between the two windows: "Справка" on the main window
+// and the three ways back from the help window, with the main window in
+// each of its states; one help window for the whole run; exactly one
+// window on screen at any time.
+
+#include "appearance.h"
+#include "form1.h"
+#include "form2.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QWindow>
+
+#include <functional>
+
+namespace {
+
+// How the main window is left before "Справка".
+enum class MainState {
+    AsStarted,
+    CalculatedCollapsed,
+    ExpandedWithAllResults,
+    ExpandedThenCollapsed
+};
+// How the help window is left.
+enum class WayBack { BackButton, SpaceAfterOpening, CloseThroughFrame };
+
+// All that the user can see of the main window.
+struct Snapshot {
+    QRect geometry;
+    Form1::PanelMode mode;
+    QStringList texts; // "name=text" of every box and label
+    bool operator==(const Snapshot &) const = default;
+};
+
+Snapshot Take(const Form1 &form)
+{
+    Snapshot shot { form.geometry(), form.panelMode(), {} };
+    for (const QLineEdit *box : form.findChildren<QLineEdit *>())
+        shot.texts.append(box->objectName() + u'=' + box->text());
+    for (const QLabel *label : form.findChildren<QLabel *>())
+        shot.texts.append(label->objectName() + u'=' + label->text());
+    return shot;
+}
+
+QPushButton *Button(const QWidget &window, const char *name)
+{
+    auto *button = window.findChild<QPushButton *>(QString::fromLatin1(name));
+    if (!button)
+        qFatal("no button %s", name);
+    return button;
+}
+
+QList<Form2 *> HelpWindows()
+{
+    QList<Form2 *> found;
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (auto *help = qobject_cast<Form2 *>(window))
+            found.append(help);
+    }
+    return found;
+}
+
+void Press(const QWidget &window, const char *name)
+{
+    QTest::mouseClick(Button(window, name), Qt::LeftButton);
+}
+
+void Bring(Form1 &form, MainState state)
+{
+    if (state == MainState::AsStarted)
+        return;
+    const char *boxes[] = { "Text1", "Text2", "Text3", "Text4", "Text5", "Text6" };
+    const char *digits[] = { "2", "1", "3", "0", "1", "4" };
+    for (int i = 0; i < 6; ++i)
+        QTest::keyClicks(form.findChild<QLineEdit *>(QString::fromLatin1(boxes[i])), digits[i]);
+    Press(form, "Command1");
+    Press(form, "Command2");
+    if (state == MainState::CalculatedCollapsed)
+        return;
+    Press(form, "Command6");
+    Press(form, "Command4");
+    if (state == MainState::ExpandedThenCollapsed)
+        Press(form, "Command3");
+}
+
+// Records, whenever a window of the program is shown, whether the other
+// one is already hidden at that moment.
+class ShowWatcher : public QObject {
+public:
+    explicit ShowWatcher(const Form1 &main)
+        : m_main(main)
+    {
+        qApp->installEventFilter(this);
+    }
+    ~ShowWatcher() override { qApp->removeEventFilter(this); }
+    QStringList events;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::Show)
+            return false;
+        if (watched == &m_main) {
+            const QList<Form2 *> help = HelpWindows();
+            events.append(help.size() == 1 && help.front()->isHidden() ? u"main, help hidden"_qs
+                                                                       : u"main, help shown"_qs);
+        } else if (qobject_cast<Form2 *>(watched)) {
+            events.append(m_main.isHidden() ? u"help, main hidden"_qs : u"help, main shown"_qs);
+        }
+        return false;
+    }
+
+private:
+    const Form1 &m_main;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(MainState)
+Q_DECLARE_METATYPE(WayBack)
+
+class TestHelpNavigation : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { appearance::ApplyToApplication(*qApp); }
+    void cleanup() { QVERIFY(HelpWindows().isEmpty()); }
+
+    void backToTheMainWindowAsItWasLeft_data();
+    void backToTheMainWindowAsItWasLeft();
+    void oneHelpWindowEver();
+};
+
+void TestHelpNavigation::backToTheMainWindowAsItWasLeft_data()
+{
+    QTest::addColumn<MainState>("state");
+    QTest::addColumn<WayBack>("way");
+    const std::pair<MainState, const char *> states[] = {
+        { MainState::AsStarted, "as started" },
+        { MainState::CalculatedCollapsed, "calculated, collapsed" },
+        { MainState::ExpandedWithAllResults, "expanded with all results" },
+        { MainState::ExpandedThenCollapsed, "expanded, then collapsed" },
+    };
+    const std::pair<WayBack, const char *> ways[] = {
+        { WayBack::BackButton, "Назад" },
+        { WayBack::SpaceAfterOpening, "Space" },
+        { WayBack::CloseThroughFrame, "frame closed" },
+    };
+    for (const auto &[state, stateName] : states) {
+        for (const auto &[way, wayName] : ways)
+            QTest::addRow("%s, %s", stateName, wayName) << state << way;
+    }
+}
+
+void TestHelpNavigation::backToTheMainWindowAsItWasLeft()
+{
+    QFETCH(MainState, state);
+    QFETCH(WayBack, way);
+    Form1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    Bring(form, state);
+    // The state to come back to has what it should.
+    const bool expanded = state == MainState::ExpandedWithAllResults;
+    QCOMPARE(form.panelMode(), expanded ? Form1::PanelMode::Expanded : Form1::PanelMode::Collapsed);
+    QCOMPARE(
+        form.findChild<QLineEdit *>(u"Text10"_qs)->text().isEmpty(), state == MainState::AsStarted);
+    const Snapshot before = Take(form);
+    ShowWatcher watcher(form);
+    QSignalSpy lastWindowClosed(qApp, &QGuiApplication::lastWindowClosed);
+
+    Press(form, "Command5");
+    const QList<Form2 *> help = HelpWindows();
+    QCOMPARE(help.size(), 1);
+    Form2 *form2 = help.front();
+    QVERIFY(QTest::qWaitForWindowActive(form2));
+    QVERIFY(form.isHidden());
+    QCOMPARE(QApplication::focusWidget(), Button(*form2, "Command1"));
+
+    switch (way) {
+    case WayBack::BackButton:
+        Press(*form2, "Command1");
+        break;
+    case WayBack::SpaceAfterOpening:
+        QTest::keyClick(form2->windowHandle(), Qt::Key_Space);
+        break;
+    case WayBack::CloseThroughFrame:
+        form2->windowHandle()->close();
+        break;
+    }
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(form2->isHidden());
+    QCOMPARE(HelpWindows(), help);
+    QCOMPARE(lastWindowClosed.count(), 0);
+    QCOMPARE(watcher.events, (QStringList { u"help, main hidden"_qs, u"main, help hidden"_qs }));
+
+    const Snapshot after = Take(form);
+    QCOMPARE(after.mode, before.mode);
+    QCOMPARE(after.geometry, before.geometry);
+    QCOMPARE(after.texts, before.texts);
+}
+
+void TestHelpNavigation::oneHelpWindowEver()
+{
+    Form1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    ShowWatcher watcher(form);
+    Form2 *first = nullptr;
+    QPoint placed;
+    for (int round = 0; round < 3; ++round) {
+        Press(form, "Command5");
+        const QList<Form2 *> help = HelpWindows();
+        QCOMPARE(help.size(), 1);
+        if (!first) {
+            first = help.front();
+            placed = first->pos();
+        }
+        QCOMPARE(help.front(), first);
+        QVERIFY(QTest::qWaitForWindowExposed(first));
+        QCOMPARE(first->pos(), placed); // where it was, with its layout
+        QCOMPARE(first->findChildren<QWidget *>().size(), 18);
+        Press(*first, "Command1");
+        QVERIFY(form.isVisible());
+    }
+    // Each time exactly one of the two windows was on screen.
+    QStringList expected;
+    for (int round = 0; round < 3; ++round)
+        expected << u"help, main hidden"_qs << u"main, help hidden"_qs;
+    QCOMPARE(watcher.events, expected);
+}
+
+QTEST_MAIN(TestHelpNavigation)
+#include "tst_helpnavigation.moc"
