@@ -58,7 +58,7 @@ path=
 INI
 export XDG_RUNTIME_DIR=$runtime
 # --debug lets weston-screenshooter read the screen.
-timeout 120 weston --config="$runtime/weston.ini" --backend=headless-backend.so \
+timeout 60 weston --config="$runtime/weston.ini" --backend=headless-backend.so \
     --use-pixman --width=1024 --height=768 --socket=$socket --idle-time=0 --debug \
     --log="$out/weston.log" 2>"$out/weston.stderr" &
 weston_pid=$!
@@ -70,10 +70,11 @@ fi
 
 # The toolkit's protocol log (WAYLAND_DEBUG) shows what the program asks for.
 env -u DISPLAY WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client \
-    timeout 120 "$program" 2>"$out/program.log" &
+    timeout 60 "$program" 2>"$out/program.log" &
 program_pid=$!
 mapped() { grep -Eq 'wl_surface@[0-9]+\.attach\(wl_buffer@' "$out/program.log"; }
-mapped_or_ended() { mapped || ! kill -0 "$program_pid" 2>/dev/null; }
+program_ended() { ! kill -0 "$program_pid" 2>/dev/null; }
+mapped_or_ended() { mapped || program_ended; }
 if ! wait_for 15 mapped_or_ended || ! mapped; then
     echo "FAIL: no window was drawn; the program said:"
     grep -v '^\[' "$out/program.log" || true
@@ -105,7 +106,7 @@ fi
 stop "$weston_pid"
 wait "$weston_pid" 2>/dev/null || true
 weston_pid=''
-if wait_for 5 eval '! kill -0 $program_pid 2>/dev/null'; then
+if wait_for 5 program_ended; then
     status=0
     wait "$program_pid" || status=$?
     echo "with the compositor gone the program ended with status $status"
