@@ -100,6 +100,7 @@ private slots:
     void typicalEvent();
     void calculationTable_data();
     void calculationTable();
+    void longResultShowsItsBeginning();
     void resultsStayWhileTyping();
     void eachInputSetsItsCountAndCaption_data();
     void eachInputSetsItsCountAndCaption();
@@ -221,6 +222,28 @@ void Form1Behaviour::calculationTable()
     QCOMPARE(Box(form, u"Text9"_s)->text(), local(sections[2]));
     QCOMPARE(Box(form, u"Text10"_s)->text(), local(total));
     QCOMPARE(Box(form, u"Text14"_s)->text(), local(pooled));
+}
+
+void Form1Behaviour::longResultShowsItsBeginning()
+{
+    Form1 form;
+    QVERIFY(ShowActive(form));
+    QTest::keyClicks(Box(form, u"Text1"_s), u"2"_s);
+    QTest::keyClicks(Box(form, u"Text2"_s), u"1"_s);
+    Press(form, u"Command1"_s);
+    QLineEdit *box = Box(form, u"Text7"_s);
+    QCOMPARE(box->text(), local(u"0,666666666666667"_s));
+
+    // Drawn as a box that holds only the beginning, which fits, is drawn.
+    QLineEdit beginning(box->parentWidget());
+    beginning.setGeometry(box->geometry());
+    beginning.setFont(box->font());
+    beginning.setEnabled(false);
+    beginning.setText(local(u"0,6666"_s));
+    beginning.show();
+    const QImage shown = box->grab().toImage();
+    const QImage expected = beginning.grab().toImage();
+    QCOMPARE(shown.copy(0, 0, 30, shown.height()), expected.copy(0, 0, 30, expected.height()));
 }
 
 void Form1Behaviour::resultsStayWhileTyping()

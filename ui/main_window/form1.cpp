@@ -119,25 +119,30 @@ QString Form1::ResultText(double value)
     return QString::fromStdString(urn::ResultText(value, View(separator)));
 }
 
+void Form1::writeResult(const char *box, double value)
+{
+    // A box too narrow for the whole text shows its beginning; the boxes of
+    // P(A) and of the pooled probability keep only 8 characters.
+    auto *result = control<QLineEdit>(box);
+    result->setText(ResultText(value));
+    result->setCursorPosition(0);
+}
+
 void Form1::calculateSectionProbabilities()
 {
-    control<QLineEdit>("Text7")->setText(
-        ResultText(urn::SectionProbability(m_counts.White1, m_counts.Black1)));
-    control<QLineEdit>("Text8")->setText(
-        ResultText(urn::SectionProbability(m_counts.White2, m_counts.Black2)));
-    control<QLineEdit>("Text9")->setText(
-        ResultText(urn::SectionProbability(m_counts.White3, m_counts.Black3)));
+    writeResult("Text7", urn::SectionProbability(m_counts.White1, m_counts.Black1));
+    writeResult("Text8", urn::SectionProbability(m_counts.White2, m_counts.Black2));
+    writeResult("Text9", urn::SectionProbability(m_counts.White3, m_counts.Black3));
 }
 
 void Form1::calculateTotalProbability()
 {
-    // The box keeps the first 8 characters.
-    control<QLineEdit>("Text10")->setText(ResultText(urn::TotalProbability(m_counts)));
+    writeResult("Text10", urn::TotalProbability(m_counts));
 }
 
 void Form1::calculatePooledProbability()
 {
-    control<QLineEdit>("Text14")->setText(ResultText(urn::PooledProbability(m_counts)));
+    writeResult("Text14", urn::PooledProbability(m_counts));
 }
 
 void Form1::setPanelMode(PanelMode mode)

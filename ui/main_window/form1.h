@@ -45,6 +45,7 @@ private:
     // A result's display text, with the decimal separator of the user's
     // regional settings.
     static QString ResultText(double value);
+    void writeResult(const char *box, double value);
 
     template <typename Control> Control *control(const char *name) const;
 
