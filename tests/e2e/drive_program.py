@@ -253,6 +253,9 @@ class Scenario:
         path = os.path.join(self.out_dir, f"e2e-{self.locale}-{name}.png")
         self.x.screenshot(window, path)
         print(f"# screenshot {path}", flush=True)
+        from PIL import Image
+        with Image.open(path) as image:
+            return image.convert("RGB")
 
     def wait_shown(self, title):
         return wait_for(f"window {title!r} shown", lambda: self.x.shown(title))
@@ -325,7 +328,14 @@ class Scenario:
               "Text7 and Text9 for the empty sections")
         self.user.click(find(COMMAND2))
         self.wait_text(boxes[10], self.number("0.222222"), "Text10 after Frame2's Расчет")
-        self.shot(main, "form1-collapsed")
+        picture = self.shot(main, "form1-collapsed")
+        # Text8 holds more than it can show, and shows its beginning: its
+        # first two characters look as in Text10, which starts the same.
+        def first_characters(control):
+            left, top = control.box[:2]
+            return list(picture.crop((left + 2, top + 2, left + 11, top + 16)).getdata())
+        check(first_characters(TEXT[8]) == first_characters(TEXT[10]),
+              "Text8 shows the beginning of its text, as Text10 does")
 
         # "Проверить>" widens the window; the right panel's "Расчет".
         self.user.click(find(COMMAND6))
