@@ -162,7 +162,8 @@ void TestAccessibility::boxName()
     const QString name = iface->text(QAccessible::Name);
     QVERIFY2(HasCyrillic(name), qPrintable(name));
     for (const QString &word : says)
-        QVERIFY2(name.toLower().contains(word), qPrintable(name + QStringLiteral(" lacks ") + word));
+        QVERIFY2(
+            name.toLower().contains(word), qPrintable(name + QStringLiteral(" lacks ") + word));
     for (const QString &word : notOf)
         QVERIFY2(!name.toLower().contains(word), qPrintable(name + QStringLiteral(" has ") + word));
 }
