@@ -7,6 +7,7 @@
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QResource>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleFactory>
@@ -39,10 +40,12 @@ namespace appearance {
 void ApplyToApplication(QApplication &app)
 {
     // The program's own face, so the picture does not depend on the fonts
-    // a user has installed; every text has Cyrillic letters.
+    // a user has installed; every text has Cyrillic letters. Registered from
+    // the bytes where they lie in the program, not from a copy on the heap.
     for (const char *file : {":/fonts/PTSans-Regular.ttf", ":/fonts/PTSans-Bold.ttf",
                              ":/fonts/PTSans-BoldItalic.ttf"})
-        QFontDatabase::addApplicationFont(QString::fromLatin1(file));
+        QFontDatabase::addApplicationFontFromData(
+            QResource(QString::fromLatin1(file)).uncompressedData());
 
     // The layout is measured in pixels against this style's metrics.
     app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
