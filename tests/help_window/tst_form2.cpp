@@ -17,12 +17,11 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
-#include <QTextLayout>
 #include <QTimer>
 #include <QWindow>
 
+#include <algorithm>
 #include <cmath>
-#include <functional>
 #include <limits>
 #include <memory>
 
@@ -89,29 +88,25 @@ QList<TextLine> VisibleLines(const ExplanationLabel *label)
     return lines;
 }
 
-// Rows of a label's painted image that carry ink, as bands of adjacent rows;
-// for each band the leftmost column with ink.
-struct InkBand {
-    int top, bottom, left;
-};
-
-QList<InkBand> InkBands(const QImage &image, const QRect &area, const QColor &background)
+// The bands of adjacent rows of an image that carry ink, each given by
+// its leftmost column with ink.
+QList<int> InkBandStarts(const QImage &image, const QColor &background)
 {
-    QList<InkBand> bands;
+    QList<int> starts;
     bool inBand = false;
-    for (int y = area.top(); y <= area.bottom(); ++y) {
+    for (int y = 0; y < image.height(); ++y) {
         int left = -1;
-        for (int x = area.left(); x <= area.right() && left < 0; ++x) {
+        for (int x = 0; x < image.width() && left < 0; ++x) {
             if (image.pixelColor(x, y) != background)
-                left = x - area.left();
+                left = x;
         }
         if (left >= 0 && !inBand)
-            bands.append({ y, y, left });
+            starts.append(left);
         else if (left >= 0)
-            bands.back() = { bands.back().top, y, std::min(bands.back().left, left) };
+            starts.back() = std::min(starts.back(), left);
         inBand = left >= 0;
     }
-    return bands;
+    return starts;
 }
 
 // The number of pixels that differ from the background.
@@ -483,7 +478,8 @@ void TestForm2::textLines()
         while (!rest.isEmpty()) {
             QVERIFY2(next < lines.size(), qPrintable(rest));
             const QString shown = lines[next++].text.trimmed();
-            QVERIFY2(rest.startsWith(shown), qPrintable(shown + QStringLiteral(" | ") + rest));
+            QVERIFY2(!shown.isEmpty() && rest.startsWith(shown),
+                qPrintable(shown + QStringLiteral(" | ") + rest));
             rest = rest.mid(shown.size()).trimmed();
         }
     }
@@ -491,13 +487,13 @@ void TestForm2::textLines()
 
     // The label paints what the layout says: one band of ink per line,
     // each starting where the line's first character does.
-    const QList<InkBand> bands = InkBands(label->grab().toImage(), label->rect(), kPink);
+    const QList<int> bands = InkBandStarts(label->grab().toImage(), kPink);
     QCOMPARE(bands.size(), lines.size());
     for (qsizetype i = 0; i < bands.size(); ++i)
-        QVERIFY2(std::abs(bands[i].left - lines[i].firstInkX) <= 2,
+        QVERIFY2(std::abs(bands[i] - lines[i].firstInkX) <= 2,
             qPrintable(QStringLiteral("line %1 ink at %2, layout at %3")
                            .arg(i)
-                           .arg(bands[i].left)
+                           .arg(bands[i])
                            .arg(lines[i].firstInkX)));
 }
 
