@@ -36,7 +36,10 @@ void Require(bool holds, const char *what, std::string_view text)
         Fail(what, text);
 }
 
-bool IsAsciiDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsAsciiDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 // Whether the text is the UTF-8 form of exactly one Unicode scalar value
 // (shortest form, no surrogate, at most U+10FFFF).
@@ -70,7 +73,7 @@ bool IsOneCodePoint(std::string_view text)
             return false;
         value = (value << 6) | (c & 0x3Fu);
     }
-    constexpr std::array<std::uint32_t, 5> smallest{0, 0, 0x80, 0x800, 0x10000};
+    constexpr std::array<std::uint32_t, 5> smallest { 0, 0, 0x80, 0x800, 0x10000 };
     return value >= smallest[length] && value <= 0x10FFFF && !(value >= 0xD800 && value <= 0xDFFF);
 }
 
@@ -84,11 +87,11 @@ double LeadingDigitsValue(std::string_view text)
     if (digits == 0)
         return 0;
     double value = 0;
-    const auto [end, error] =
-        std::from_chars(text.data(), text.data() + digits, value, std::chars_format::fixed);
+    const auto [end, error]
+        = std::from_chars(text.data(), text.data() + digits, value, std::chars_format::fixed);
     if (error == std::errc::result_out_of_range)
         return std::numeric_limits<double>::infinity();
-    Require(error == std::errc{} && end == text.data() + digits, "digit run unreadable", text);
+    Require(error == std::errc {} && end == text.data() + digits, "digit run unreadable", text);
     return value;
 }
 
@@ -98,9 +101,9 @@ void CheckCount(std::string_view text)
     Require(count == LeadingDigitsValue(text), "count is not the leading digits' value", text);
     if (text.size() == 1 || IsOneCodePoint(text)) {
         Require(count >= 0 && count <= 9 && count == std::floor(count),
-                "count of one character is not a whole number 0 to 9", text);
+            "count of one character is not a whole number 0 to 9", text);
         Require(count == (IsAsciiDigit(text[0]) ? text[0] - '0' : 0),
-                "count of one character is not its digit's value", text);
+            "count of one character is not its digit's value", text);
     }
 }
 
@@ -109,21 +112,23 @@ void CheckCaptions(std::string_view text)
     using namespace std::string_view_literals;
     const std::string_view white = urn::WhiteCaption(text);
     const std::string_view black = urn::BlackCaption(text);
-    Require(white == "белый"sv || white == "белых"sv, "white caption is not one of its two texts", text);
+    Require(white == "белый"sv || white == "белых"sv, "white caption is not one of its two texts",
+        text);
     Require(black == "черный шар"sv || black == "черных шара"sv || black == "черных шаров"sv,
-            "black caption is not one of its three texts", text);
-    Require((white == "белый"sv) == (text == "1"sv), "white caption does not follow its text", text);
+        "black caption is not one of its three texts", text);
+    Require(
+        (white == "белый"sv) == (text == "1"sv), "white caption does not follow its text", text);
     const bool few = text == "2"sv || text == "3"sv || text == "4"sv;
     Require((black == "черный шар"sv) == (text == "1"sv) && (black == "черных шара"sv) == few,
-            "black caption does not follow its text", text);
+        "black caption does not follow its text", text);
 }
 
 // Reads a result text back: an optional minus, ASCII digits, the separator
 // and more digits (none of them a trailing zero), an optional exponent, or
 // one of the texts of infinity and not-a-number. Long double, so that a
 // value rounded past the largest double still reads back.
-std::optional<long double> ParseResultText(std::string_view text, std::string_view separator,
-                                           int *significantDigits)
+std::optional<long double> ParseResultText(
+    std::string_view text, std::string_view separator, int *significantDigits)
 {
     std::string plain;
     std::size_t i = 0;
@@ -156,7 +161,7 @@ std::optional<long double> ParseResultText(std::string_view text, std::string_vi
         *significantDigits = firstSignificant == std::string_view::npos
             ? 1
             : static_cast<int>(mantissa.substr(firstSignificant).size()
-                               - (mantissa.substr(firstSignificant).find('.') != std::string_view::npos));
+                - (mantissa.substr(firstSignificant).find('.') != std::string_view::npos));
         if (i < text.size() && text[i] == 'e') {
             plain += text[i++];
             if (i == text.size() || (text[i] != '+' && text[i] != '-'))
@@ -173,7 +178,7 @@ std::optional<long double> ParseResultText(std::string_view text, std::string_vi
     }
     long double value = 0;
     const auto [end, error] = std::from_chars(plain.data(), plain.data() + plain.size(), value);
-    if (error != std::errc{} || end != plain.data() + plain.size())
+    if (error != std::errc {} || end != plain.data() + plain.size())
         return std::nullopt;
     return value;
 }
@@ -210,26 +215,27 @@ void CheckResultText(double value, std::string_view separator)
     // of the 15th digit: 5e-15 of it; reading back in long double adds far less.
     const long double exact = value;
     Require(std::fabs(*back - exact) <= 5.0001e-15L * std::fabs(exact),
-            "result text is not the value within 15 significant digits", text);
+        "result text is not the value within 15 significant digits", text);
     const double magnitude = std::fabs(value);
     if (magnitude == 0 || (magnitude >= 1e-4 && magnitude < 1e14))
-        Require(text.find('e') == std::string::npos, "exponent in a result text of ordinary size", text);
+        Require(text.find('e') == std::string::npos, "exponent in a result text of ordinary size",
+            text);
 }
 
 // The probabilities of counts typed into the six boxes lie in [0, 1], and
 // their texts are plain decimals.
 void CheckProbabilities(FuzzedDataProvider &data, std::string_view separator)
 {
-    std::array<double, 6> counts{};
+    std::array<double, 6> counts {};
     for (double &count : counts) {
         const char c = data.ConsumeIntegral<char>();
         count = urn::CountFromText(std::string_view(&c, 1));
     }
-    const urn::UrnCounts urn{counts[0], counts[1], counts[2], counts[3], counts[4], counts[5]};
-    const std::array probabilities{
-        urn::SectionProbability(urn.White1, urn.Black1), urn::SectionProbability(urn.White2, urn.Black2),
+    const urn::UrnCounts urn { counts[0], counts[1], counts[2], counts[3], counts[4], counts[5] };
+    const std::array probabilities { urn::SectionProbability(urn.White1, urn.Black1),
+        urn::SectionProbability(urn.White2, urn.Black2),
         urn::SectionProbability(urn.White3, urn.Black3), urn::TotalProbability(urn),
-        urn::PooledProbability(urn)};
+        urn::PooledProbability(urn) };
     for (const double p : probabilities) {
         const std::string text = urn::ResultText(p, separator);
         Require(p >= 0 && p <= 1, "probability outside [0, 1]", text);
