@@ -13,6 +13,7 @@ them, so that the check of their place and the lookup are one.
 
 import argparse
 import os
+import signal
 import subprocess
 import sys
 import time
@@ -21,6 +22,7 @@ import traceback
 from virtualdesktop import STEP_TIMEOUT, Failure, VirtualDesktop, wait_for
 
 TWIPS_PER_PIXEL = 15
+WHOLE_RUN_TIMEOUT = 240  # seconds; below CTest's limit, so that cleaning up still runs
 
 
 def px(*twips):
@@ -414,6 +416,13 @@ def main():
     out_dir = os.path.abspath(args.out)
     log_dir = os.path.join(out_dir, f"e2e-{args.locale}-logs")
     os.makedirs(log_dir, exist_ok=True)
+
+    # Ending by time or by a signal still ends every process started here.
+    def out_of_time(*_):
+        raise Failure(f"the whole run took longer than {WHOLE_RUN_TIMEOUT} s")
+    signal.signal(signal.SIGALRM, out_of_time)
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit("ended by SIGTERM"))
+    signal.alarm(WHOLE_RUN_TIMEOUT)
 
     started = time.monotonic()
     with VirtualDesktop(log_dir) as desktop:
