@@ -61,6 +61,10 @@ COMMAND3 = Control("Command3", "push button", 4800, 3960, 1095, 375)
 COMMAND4 = Control("Command4", "push button", 4800, 1920, 1100, 375)
 COMMAND5 = Control("Command5", "push button", 3600, 2280, 975, 255)
 COMMAND6 = Control("Command6", "push button", 3480, 3960, 1095, 375)
+FRAME1 = Control("Frame1", "panel", 120, 2640, 2535, 1215)
+FRAME2 = Control("Frame2", "panel", 2760, 2640, 1815, 1215)
+LABEL5 = Control("Label5", "label", 1560, 0, 1455, 255)
+LABEL9 = Control("Label9", "label", 1560, 2280, 1455, 255)
 LABEL20 = Control("Label20", "label", 1080, 1560, 615, 255)
 LABEL22 = Control("Label22", "label", 2280, 1560, 1095, 255)
 # The help window's buttons.
@@ -295,6 +299,13 @@ class Scenario:
         check(len(set(names)) == len(names), "accessible names of the boxes are unique",
               repr(names))
         check(all(self.a11y.text(obj) == "" for obj in boxes.values()), "every box starts empty")
+        captions = {COMMAND1: "Расчет", COMMAND2: "Расчет", COMMAND4: "Расчет",
+                    COMMAND3: "<- Стянуть", COMMAND5: "Справка", COMMAND6: "Проверить>",
+                    FRAME1: "Р(А|Н)", FRAME2: "Р(А)", LABEL5: "Задача 2", LABEL9: "Решение:",
+                    LABEL20: "белых", LABEL22: "черных шаров"}
+        equal({control.name: find(control).name for control in captions},
+              {control.name: caption for control, caption in captions.items()},
+              "buttons, frames and labels carry their captions as names")
         check(not self.a11y.has_state(boxes[7], "enabled") and
               self.a11y.has_state(boxes[1], "editable"),
               "result boxes disabled, input boxes editable")
