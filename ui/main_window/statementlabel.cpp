@@ -1,10 +1,6 @@
 #include "statementlabel.h"
 
 #include <QPainter>
-#include <QTextLayout>
-
-#include <memory>
-#include <vector>
 
 namespace {
 
@@ -47,13 +43,27 @@ StatementLabel::StatementLabel(QWidget *parent)
 void StatementLabel::setParagraphTops(const QList<qreal> &tops)
 {
     m_paragraphTops = tops;
+    m_layouts.clear();
     update();
+}
+
+const StatementLabel::Layouts &StatementLabel::layouts() const
+{
+    const QRectF area = contentsRect();
+    if (m_layouts.empty() || m_laidOutText != text() || m_laidOutFont != font()
+        || m_laidOutArea != area) {
+        m_layouts = LayOut(text(), font(), area, m_paragraphTops);
+        m_laidOutText = text();
+        m_laidOutFont = font();
+        m_laidOutArea = area;
+    }
+    return m_layouts;
 }
 
 QList<StatementLabel::Line> StatementLabel::lines() const
 {
     QList<Line> result;
-    const Layouts layouts = LayOut(text(), font(), contentsRect(), m_paragraphTops);
+    const Layouts &layouts = this->layouts();
     for (int paragraph = 0; paragraph < int(layouts.size()); ++paragraph) {
         const QTextLayout &layout = *layouts[paragraph];
         for (int i = 0; i < layout.lineCount(); ++i) {
@@ -70,6 +80,6 @@ void StatementLabel::paintEvent(QPaintEvent *)
     // The widget fills its own background (the label is opaque).
     QPainter painter(this);
     painter.setPen(palette().color(QPalette::WindowText));
-    for (const auto &layout : LayOut(text(), font(), contentsRect(), m_paragraphTops))
+    for (const auto &layout : layouts())
         layout->draw(&painter, QPointF());
 }

@@ -1,8 +1,13 @@
 #pragma once
 
+#include <QFont>
 #include <QLabel>
 #include <QList>
 #include <QRectF>
+#include <QTextLayout>
+
+#include <memory>
+#include <vector>
 
 // The exercise statement with the numbers of the input rows beside it. Its
 // text is paragraphs split by "\n": the first, the statement, wraps at word
@@ -30,5 +35,16 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    using Layouts = std::vector<std::unique_ptr<QTextLayout>>;
+
+    // The paragraphs laid out, kept while the text, font, area and tops stay
+    // the same: the caret of an input box above the label repaints a part
+    // of it at every blink.
+    const Layouts &layouts() const;
+
     QList<qreal> m_paragraphTops;
+    mutable Layouts m_layouts;
+    mutable QString m_laidOutText;
+    mutable QFont m_laidOutFont;
+    mutable QRectF m_laidOutArea;
 };
