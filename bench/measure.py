@@ -153,9 +153,10 @@ def timed_run(runner, display, subject, index):
         display.focus(window)
         display.click(window, TEXT1[0] + TEXT1[2] // 2, TEXT1[1] + TEXT1[3] // 2)
         settle(process)
-        first = key_to_screen(display, window, process, "2")
+        # "1" changes the program's caption of Text1 too ("белых" to "белый").
+        first = key_to_screen(display, window, process, "1")
         key_to_screen(display, window, process, "BackSpace")
-        later = key_to_screen(display, window, process, "3")
+        later = key_to_screen(display, window, process, "1")
     finally:
         Runner.stop(process)
     return {
