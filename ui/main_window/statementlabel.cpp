@@ -21,6 +21,7 @@ Layouts LayOut(
             y = area.top() + paragraphTops[index - 1];
         auto layout = std::make_unique<QTextLayout>(paragraphs[index], font);
         layout->setTextOption(option);
+        layout->setCacheEnabled(true); // keep the shaped glyphs for the next paint
         layout->beginLayout();
         for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
             line.setLineWidth(area.width());
@@ -75,11 +76,12 @@ QList<StatementLabel::Line> StatementLabel::lines() const
     return result;
 }
 
-void StatementLabel::paintEvent(QPaintEvent *)
+void StatementLabel::paintEvent(QPaintEvent *event)
 {
-    // The widget fills its own background (the label is opaque).
+    // The widget fills its own background (the label is opaque). Only the
+    // lines that cross the area to repaint are drawn.
     QPainter painter(this);
     painter.setPen(palette().color(QPalette::WindowText));
     for (const auto &layout : layouts())
-        layout->draw(&painter, QPointF());
+        layout->draw(&painter, QPointF(), {}, event->rect());
 }
