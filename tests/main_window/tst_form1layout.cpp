@@ -65,7 +65,7 @@ const ControlRow kControls[] = {
     {"Command1", "QPushButton", "Form1", 240, 3000, 855, 375, u"Расчет"},
     {"Command2", "QPushButton", "Form1", 3120, 2880, 1100, 375, u"Расчет"},
     {"Text10", "QLineEdit", "Form1", 3000, 3360, 1335, 285, u"", false, true, 8,
-     u"\u0420(\u0410)"},
+     u"\u0420(\u0410), полная вероятность"},
     {"Frame2", "QGroupBox", "Form1", 2760, 2640, 1815, 1215, u"\u0420(\u0410)"},
     {"Text1", "QLineEdit", "Form1", 480, 1200, 495, 285, u"", true, false, 1,
      u"Белые шары, секция 1"},
