@@ -234,6 +234,9 @@ void TestAccessibility::focusOrder()
     QVERIFY(QTest::qWaitForWindowActive(window));
     QAccessibleInterface *windowIface = QAccessible::queryAccessibleInterface(window);
     QVERIFY(windowIface);
+    // A screen reader announces the window as a frame with its title.
+    QCOMPARE(windowIface->role(), QAccessible::Window);
+    QCOMPARE(windowIface->text(QAccessible::Name), window->windowTitle());
 
     // Tab, as the user presses it, moves the focus that a screen reader
     // follows through the tab order and back to the first control.

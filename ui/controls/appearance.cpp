@@ -2,6 +2,8 @@
 
 #include "controlbuilder.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QFontDatabase>
 #include <QIcon>
@@ -33,6 +35,16 @@ public:
     bool isEmpty() const override { return false; }
 };
 
+// The program's windows are plain widgets, which screen readers would see
+// as fillers; they are announced as the top-level frames they are.
+QAccessibleInterface *WindowAccessible(const QString &, QObject *object)
+{
+    auto *widget = qobject_cast<QWidget *>(object);
+    if (!widget || !widget->isWindow() || widget->metaObject()->superClass() != &QWidget::staticMetaObject)
+        return nullptr;
+    return new QAccessibleWidget(widget, QAccessible::Window);
+}
+
 } // namespace
 
 namespace appearance {
@@ -63,6 +75,8 @@ void ApplyToApplication(QApplication &app)
                          QStringLiteral("_"), QStringLiteral(":/translations")))
         QApplication::installTranslator(translator);
     QApplication::installTranslator(new CyrillicOkText(&app));
+
+    QAccessible::installFactory(WindowAccessible);
 }
 
 void SetUpFixedWindow(QWidget *window, const QString &title, QSize clientSize,
