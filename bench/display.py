@@ -58,9 +58,10 @@ class VirtualDisplay:
         while self.x.pending_events():
             self.x.next_event()
 
-    def wait_for_mapped_window(self, deadline):
-        """The next top-level window mapped on this display, or None."""
-        while time.monotonic() < deadline:
+    def wait_for_mapped_window(self, deadline, alive=lambda: True):
+        """The next top-level window mapped on this display, or None at the
+        deadline or once `alive()` turns false."""
+        while time.monotonic() < deadline and alive():
             while self.x.pending_events():
                 event = self.x.next_event()
                 if event.type == X.MapNotify and not event.override:
@@ -76,13 +77,14 @@ class VirtualDisplay:
         geometry = window.get_geometry()
         return geometry.width, geometry.height
 
-    def wait_for_colour(self, window, colour, share, deadline, interval=0.001):
+    def wait_for_colour(self, window, colour, share, deadline, alive=lambda: True,
+                        interval=0.001):
         """Polls the window's client area until at least `share` of it shows
         the colour (r, g, b); returns the time it was first seen, or None."""
         width, height = self.size(window)
         pattern = bytes((colour[2], colour[1], colour[0]))  # BGRX in memory
         needed = share * width * height
-        while time.monotonic() < deadline:
+        while time.monotonic() < deadline and alive():
             try:
                 data = self.image(window, 0, 0, width, height)
             except error.XError:

@@ -83,7 +83,7 @@ class Runner:
                 process.wait()
 
     def stop_all(self):
-        for process in self._processes:
+        for process in list(self._processes):
             if process.poll() is None:
                 process.kill()
                 process.wait()
@@ -101,10 +101,14 @@ def show_window(runner, display, command, log_name, timeout):
     started = time.monotonic()
     process = runner.start(command, display, log_name)
     deadline = started + timeout
-    window = display.wait_for_mapped_window(deadline)
+
+    def alive():
+        return process.poll() is None
+
+    window = display.wait_for_mapped_window(deadline, alive)
     if window is None:
         raise RuntimeError(f"{log_name}: no window within {timeout} s")
-    painted = display.wait_for_colour(window, BACKGROUND, BACKGROUND_SHARE, deadline)
+    painted = display.wait_for_colour(window, BACKGROUND, BACKGROUND_SHARE, deadline, alive)
     if painted is None:
         raise RuntimeError(f"{log_name}: the window never showed its background")
     return process, window, painted - started
@@ -267,7 +271,7 @@ def cell(stats, fmt):
     return f"{fmt.format(median)} [{fmt.format(low)}–{fmt.format(high)}]"
 
 
-def report(results, profiles, pairs, command_line):
+def report(results, profiles, pairs, command_line, load):
     stats = {name: {key: summary([r.get(key) for r in runs]) for key, *_ in FIGURES}
              for name, runs in results.items()}
     rows = []
@@ -277,7 +281,8 @@ def report(results, profiles, pairs, command_line):
             continue
         ratio = f"{program[0] / baseline[0]:.2f}x" if with_ratio and program and baseline else ""
         rows.append((label, cell(program, fmt), cell(baseline, fmt), ratio))
-    lines = [f"`{command_line}`: {pairs} pairs; median [min–max]", "",
+    lines = [f"`{command_line}`: {pairs} pairs; median [min–max]; load average"
+             f" {load[0]:.1f} before, {load[1]:.1f} after", "",
              "| figure | program | baseline | program / baseline |",
              "|---|---|---|---|"]
     lines += [f"| {' | '.join(row)} |" for row in rows]
@@ -336,13 +341,21 @@ def main():
                 Subject("baseline", os.path.abspath(arguments.baseline))]
     order = [subject for _ in range(arguments.pairs) for subject in subjects]
 
-    # SIGTERM from outside ends the bench through the same clean-up as ^C.
-    signal.signal(signal.SIGTERM, lambda *_: (_ for _ in ()).throw(KeyboardInterrupt()))
     scratch = tempfile.mkdtemp(prefix="zadacha2-bench-")
     runner = Runner(scratch)
+
+    def interrupted(*_):
+        # Ending the measured processes first lets every wait return at once;
+        # each display is then stopped by the code that started it.
+        runner.stop_all()
+        raise KeyboardInterrupt
+
+    signal.signal(signal.SIGTERM, interrupted)
+    signal.signal(signal.SIGINT, interrupted)
     results = {s.name: [] for s in subjects}
     callgrind_totals = {s.name: [] for s in subjects}
     began = time.monotonic()
+    load_before = os.getloadavg()[0]
     try:
         display = VirtualDisplay()
         try:
@@ -373,7 +386,8 @@ def main():
         for name, runs in callgrind_totals.items():
             runs.sort(key=lambda run: run[0])
             profiles[name] = runs[len(runs) // 2]
-        text = report(results, profiles, arguments.pairs, "bench/run")
+        text = report(results, profiles, arguments.pairs, "bench/run",
+                      (load_before, os.getloadavg()[0]))
         print(text)
         print(f"(measured in {time.monotonic() - began:.0f} s)", file=sys.stderr)
         if arguments.results:
