@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+
+// A small seeded generator (SplitMix64) whose sequence is the same with
+// every compiler and library, so that a seed names one session everywhere.
+class SessionRandom {
+public:
+    explicit SessionRandom(std::uint64_t seed)
+        : m_state(seed)
+    {
+    }
+
+    std::uint64_t next()
+    {
+        std::uint64_t z = (m_state += 0x9E3779B97F4A7C15u);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9u;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBu;
+        return z ^ (z >> 31);
+    }
+
+    // A number in [0, bound), bound > 0.
+    int below(int bound) { return int(next() % std::uint64_t(bound)); }
+
+    // A number in [low, high].
+    int between(int low, int high) { return low + below(high - low + 1); }
+
+    // True with the given chance in percent.
+    bool percent(int chance) { return below(100) < chance; }
+
+private:
+    std::uint64_t m_state;
+};
