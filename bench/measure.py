@@ -316,10 +316,14 @@ def verdicts(stats):
     cpu, switches = program["idle_unfocused_cpu_ms"], program["idle_unfocused_switches"]
     check("unfocused idle: no CPU, no wake-ups", cpu[2] == 0 and switches[2] == 0,
           f"max {cpu[2]:.3f} ms CPU, max {switches[2]:.0f} switches")
-    check("focused idle: no more than the baseline's caret blink",
-          program["idle_focused_switches"][0] <= baseline["idle_focused_switches"][0],
-          f"{program['idle_focused_switches'][0]:.0f} vs {baseline['idle_focused_switches'][0]:.0f}"
-          " switches (median)")
+    # The baseline's figures are the caret's blink alone; the program's
+    # median has to lie within their range.
+    mine_switches, their_switches = program["idle_focused_switches"], baseline["idle_focused_switches"]
+    mine_cpu, their_cpu = program["idle_focused_cpu_ms"], baseline["idle_focused_cpu_ms"]
+    check("focused idle: nothing beyond the caret's blink (within the baseline's range)",
+          mine_switches[0] <= their_switches[2] and mine_cpu[0] <= their_cpu[2],
+          f"{mine_switches[0]:.0f} switches and {mine_cpu[0]:.2f} ms CPU (median) vs at most"
+          f" {their_switches[2]:.0f} and {their_cpu[2]:.2f} ms")
     for moment in ("first", "later"):
         mine = max(v[0] for v in (program[f"key_{moment}_text_ms"],
                                   program[f"key_{moment}_caption_ms"]) if v)
