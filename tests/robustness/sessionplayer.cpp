@@ -3,6 +3,7 @@
 #include "form1.h"
 #include "sessionchecks.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QInputMethodEvent>
@@ -242,7 +243,15 @@ void SessionPlayer::playAction(int index)
         std::printf("%s\n", qPrintable(describe(index, window, target)));
         std::fflush(stdout);
     }
+    QMetaObject::Connection pressed;
+    if (auto *button = qobject_cast<QAbstractButton *>(target)) {
+        const QString name = window->objectName() + u'/'
+            + (button->objectName().isEmpty() ? button->text() : button->objectName());
+        pressed = connect(button, &QAbstractButton::clicked, this,
+            [this, name] { m_figures.buttonsPressed.insert(name); });
+    }
     perform(action, window, target);
+    disconnect(pressed);
 }
 
 void SessionPlayer::perform(const SessionAction &action, QWidget *window, QWidget *target)

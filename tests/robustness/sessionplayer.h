@@ -3,6 +3,7 @@
 #include "sessionaction.h"
 
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QTimer>
 
@@ -28,6 +29,7 @@ public:
         int helpShown = 0;
         int informationBoxes = 0;
         int calculations = 0;
+        QSet<QString> buttonsPressed; // "Form1/Command4": each button whose clicked signal came
     };
 
     // Plays actions[i] for each i of `order`, in that order.

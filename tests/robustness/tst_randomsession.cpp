@@ -94,8 +94,11 @@ int PlaySession(int argc, char *argv[])
         GenerateSession(seed, count), order, arguments.contains(QStringLiteral("--trace")));
     const bool held = player.play();
     const SessionPlayer::Figures &figures = player.figures();
-    std::printf("figures actions=%d runs=%d help=%d boxes=%d calculations=%d\n", figures.actions,
-        figures.programRuns, figures.helpShown, figures.informationBoxes, figures.calculations);
+    QStringList pressed(figures.buttonsPressed.cbegin(), figures.buttonsPressed.cend());
+    pressed.sort();
+    std::printf("figures actions=%d runs=%d help=%d boxes=%d calculations=%d\npressed %s\n",
+        figures.actions, figures.programRuns, figures.helpShown, figures.informationBoxes,
+        figures.calculations, qPrintable(pressed.join(u' ')));
     if (!held)
         std::printf(
             "FAILED after action %d: %s\n", player.failedAction(), qPrintable(player.failure()));
@@ -237,6 +240,21 @@ void RandomSessionTest::randomSession()
                                                 .match(outcome.report);
     QVERIFY2(figures.hasMatch(), qPrintable(outcome.report));
     QCOMPARE(figures.captured(1).toInt(), count);
+
+    // The session reached every button of both windows and of the box; a
+    // change that hid one from it would otherwise go unnoticed.
+    const QRegularExpressionMatch pressedLine
+        = QRegularExpression(QStringLiteral("pressed ([^\n]*)")).match(outcome.report);
+    const QStringList pressed = pressedLine.captured(1).split(u' ', Qt::SkipEmptyParts);
+    QStringList wanted;
+    for (int i = 1; i <= 6; ++i)
+        wanted += QStringLiteral("Form1/Command%1").arg(i);
+    wanted << QStringLiteral("Form2/Command1") << QStringLiteral("Form2/Command2");
+    for (const QString &button : std::as_const(wanted))
+        QVERIFY2(pressed.contains(button),
+            qPrintable(button + QStringLiteral(" never pressed; pressed: ") + pressed.join(u' ')));
+    QVERIFY2(!pressed.filter(QStringLiteral("AboutBox/")).isEmpty(),
+        "the information box's button never pressed");
     qInfo().noquote() << QStringLiteral(
         "figure: random session: seed %1, %2 actions held every invariant, over "
         "%3 runs of the program, the help window shown %4 times, the information "
