@@ -125,7 +125,8 @@ def key_to_screen(display, window, process, key):
     while idle (the caret blinks); None for a region that did not change."""
     regions = (TEXT1, LABEL18)
     idle_pictures = [set() for _ in regions]
-    sample_until = time.monotonic() + 1.05  # a whole blink period
+    # The caret turns on or off every half second: any 0.6 s shows both.
+    sample_until = time.monotonic() + 0.6
     while time.monotonic() < sample_until:
         for pictures, region in zip(idle_pictures, regions):
             pictures.add(display.image(window, *region))
@@ -157,10 +158,11 @@ def timed_run(runner, display, subject, index):
         display.focus(window)
         display.click(window, TEXT1[0] + TEXT1[2] // 2, TEXT1[1] + TEXT1[3] // 2)
         settle(process)
-        # "1" changes the program's caption of Text1 too ("белых" to "белый").
+        # "1" changes the program's caption of Text1 too ("белых" to "белый"),
+        # and BackSpace changes it back.
         first = key_to_screen(display, window, process, "1")
-        key_to_screen(display, window, process, "BackSpace")
-        later = key_to_screen(display, window, process, "1")
+        later = [key_to_screen(display, window, process, key)
+                 for key in ("BackSpace", "1", "BackSpace")]
     finally:
         Runner.stop(process)
     return {
@@ -170,8 +172,8 @@ def timed_run(runner, display, subject, index):
         "pss_sharers": sharers,
         "key_first_text_ms": ms(first[0]),
         "key_first_caption_ms": ms(first[1]),
-        "key_later_text_ms": ms(later[0]),
-        "key_later_caption_ms": ms(later[1]),
+        "key_later_text_ms": [ms(text) for text, _ in later],
+        "key_later_caption_ms": [ms(caption) for _, caption in later],
     }
 
 
@@ -241,7 +243,9 @@ def callgrind_run(runner, scratch, subject, index):
 
 
 def summary(values):
-    values = [v for v in values if v is not None]
+    """Median, min and max; a run may give a list of samples."""
+    values = [v for value in values for v in (value if isinstance(value, list) else [value])
+              if v is not None]
     if not values:
         return None
     return statistics.median(values), min(values), max(values)
@@ -258,8 +262,8 @@ FIGURES = [
     ("idle_focused_switches", "3. context switches, 10 s focused", "{:.0f}", False),
     ("key_first_text_ms", "4. first key to Text1 on screen, ms", "{:.2f}", False),
     ("key_first_caption_ms", "4. first key to Label18 on screen, ms", "{:.2f}", False),
-    ("key_later_text_ms", "4. later key to Text1 on screen, ms", "{:.2f}", False),
-    ("key_later_caption_ms", "4. later key to Label18 on screen, ms", "{:.2f}", False),
+    ("key_later_text_ms", "4. later keys to Text1 on screen, ms", "{:.2f}", False),
+    ("key_later_caption_ms", "4. later keys to Label18 on screen, ms", "{:.2f}", False),
     ("instructions_m", "5. instructions to first idle, millions", "{:.1f}", True),
 ]
 
