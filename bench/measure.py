@@ -344,6 +344,8 @@ def main():
     parser.add_argument("--pairs", type=int, default=15)
     parser.add_argument("--results", help="also write the table to this file")
     parser.add_argument("--keep", help="keep the callgrind files and logs in this directory")
+    parser.add_argument("--time-limit", type=int, default=1200,
+                        help="seconds after which the bench gives up (default %(default)s)")
     arguments = parser.parse_args()
     subjects = [Subject("program", os.path.abspath(arguments.program)),
                 Subject("baseline", os.path.abspath(arguments.baseline))]
@@ -358,8 +360,9 @@ def main():
         runner.stop_all()
         raise KeyboardInterrupt
 
-    signal.signal(signal.SIGTERM, interrupted)
-    signal.signal(signal.SIGINT, interrupted)
+    for number in (signal.SIGTERM, signal.SIGINT, signal.SIGALRM):
+        signal.signal(number, interrupted)
+    signal.alarm(arguments.time_limit)
     results = {s.name: [] for s in subjects}
     callgrind_totals = {s.name: [] for s in subjects}
     began = time.monotonic()
