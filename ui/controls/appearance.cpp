@@ -5,11 +5,9 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
-#include <QFontDatabase>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QResource>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleFactory>
@@ -51,21 +49,18 @@ namespace appearance {
 
 void ApplyToApplication(QApplication &app)
 {
-    // The program's own face, so the picture does not depend on the fonts
-    // a user has installed; every text has Cyrillic letters. Registered from
-    // the bytes where they lie in the program, not from a copy on the heap.
-    for (const char *file : {":/fonts/PTSans-Regular.ttf", ":/fonts/PTSans-Bold.ttf",
-                             ":/fonts/PTSans-BoldItalic.ttf"})
-        QFontDatabase::addApplicationFontFromData(
-            QResource(QString::fromLatin1(file)).uncompressedData());
-
     // The layout is measured in pixels against this style's metrics.
     app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     app.setPalette(app.style()->standardPalette());
+    // The main window's faces come before the default font: registering a
+    // face later drops the toolkit's font caches. The help window's bold
+    // face waits until that window is first made.
+    RegisterFace(FontRole::TitleItalic);
     app.setFont(FontFor(FontRole::Default));
 
+    // The window icon in its two sizes; the larger ones are for the menu.
     QIcon icon;
-    for (int size : {16, 32, 48})
+    for (int size : {16, 32})
         icon.addFile(QStringLiteral(":/icons/zadacha2-%1.png").arg(size), QSize(size, size));
     app.setWindowIcon(icon);
 

@@ -3,17 +3,37 @@
 #include "twips.h"
 
 #include <QFont>
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QResource>
 
 #include <algorithm>
 #include <ranges>
 #include <vector>
 
+void RegisterFace(FontRole role)
+{
+    enum Face { Regular, Bold, BoldItalic, FaceCount };
+    static bool registered[FaceCount] = {};
+    static const char *const files[FaceCount] = { ":/fonts/PTSans-Regular.ttf",
+        ":/fonts/PTSans-Bold.ttf", ":/fonts/PTSans-BoldItalic.ttf" };
+
+    const Face face = role == FontRole::Bold ? Bold
+        : role == FontRole::TitleItalic      ? BoldItalic
+                                             : Regular;
+    if (registered[face])
+        return;
+    registered[face] = true;
+    QFontDatabase::addApplicationFontFromData(
+        QResource(QString::fromLatin1(files[face])).uncompressedData());
+}
+
 QFont FontFor(FontRole role)
 {
+    RegisterFace(role);
     QFont font(QStringLiteral("PT Sans"));
     font.setStyleStrategy(QFont::PreferAntialias);
     switch (role) {
