@@ -14,15 +14,15 @@ double SectionProbability(double white, double black) noexcept
 
 namespace {
 
-// One term of the total probability formula. The order of operations is
-// part of the result: the count is weighted first, then divided.
-double WeightedTerm(double white, double black) noexcept
-{
-    if (white == 0 && black == 0)
-        return 0;
-    const double weight = 1.0 / 3.0;
-    return (weight * white) / (white + black);
-}
+    // One term of the total probability formula. The order of operations is
+    // part of the result: the count is weighted first, then divided.
+    double WeightedTerm(double white, double black) noexcept
+    {
+        if (white == 0 && black == 0)
+            return 0;
+        const double weight = 1.0 / 3.0;
+        return (weight * white) / (white + black);
+    }
 
 } // namespace
 
@@ -45,10 +45,10 @@ std::string ResultText(double value, std::string_view decimalSeparator)
 {
     // Shortest general form with 15 significant digits, like "%.15g" but
     // without the C locale, which Qt sets from the environment at start-up.
-    std::array<char, 64> buffer{};
-    const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                            std::chars_format::general, 15);
-    if (error != std::errc{})
+    std::array<char, 64> buffer {};
+    const auto [end, error] = std::to_chars(
+        buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::general, 15);
+    if (error != std::errc {})
         return "0"; // cannot happen for a double in 64 characters
 
     std::string text;

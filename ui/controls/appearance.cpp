@@ -38,7 +38,8 @@ public:
 QAccessibleInterface *WindowAccessible(const QString &, QObject *object)
 {
     auto *widget = qobject_cast<QWidget *>(object);
-    if (!widget || !widget->isWindow() || widget->metaObject()->superClass() != &QWidget::staticMetaObject)
+    if (!widget || !widget->isWindow()
+        || widget->metaObject()->superClass() != &QWidget::staticMetaObject)
         return nullptr;
     return new QAccessibleWidget(widget, QAccessible::Window);
 }
@@ -60,27 +61,26 @@ void ApplyToApplication(QApplication &app)
 
     // The window icon in its two sizes; the larger ones are for the menu.
     QIcon icon;
-    for (int size : {16, 32})
+    for (int size : { 16, 32 })
         icon.addFile(QStringLiteral(":/icons/zadacha2-%1.png").arg(size), QSize(size, size));
     app.setWindowIcon(icon);
 
     // The toolkit's own texts (context menus, the message box's button).
     auto *translator = new QTranslator(&app);
     if (translator->load(QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("qtbase"),
-                         QStringLiteral("_"), QStringLiteral(":/translations")))
+            QStringLiteral("_"), QStringLiteral(":/translations")))
         QApplication::installTranslator(translator);
     QApplication::installTranslator(new CyrillicOkText(&app));
 
     QAccessible::installFactory(WindowAccessible);
 }
 
-void SetUpFixedWindow(QWidget *window, const QString &title, QSize clientSize,
-                      const QColor &background)
+void SetUpFixedWindow(
+    QWidget *window, const QString &title, QSize clientSize, const QColor &background)
 {
     window->setWindowTitle(title);
     window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                           | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-                           | Qt::WindowCloseButtonHint);
+        | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     window->setFixedSize(clientSize);
     QPalette palette = window->palette();
     palette.setColor(QPalette::Window, background);
@@ -93,8 +93,8 @@ void CentreOnScreen(QWidget *window)
     const QScreen *screen = window->screen();
     if (!screen)
         return;
-    window->move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window->size(),
-                                     screen->availableGeometry())
+    window->move(QStyle::alignedRect(
+        Qt::LeftToRight, Qt::AlignCenter, window->size(), screen->availableGeometry())
                      .topLeft());
 }
 

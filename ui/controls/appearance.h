@@ -11,8 +11,8 @@ class QWidget;
 namespace appearance {
 
 // The desktop's system colours, as the windows' drawings use them.
-inline const QColor kWindowFrame = Qt::black;         // circle outlines
-inline const QColor kWindowText = Qt::black;          // partitions and rules
+inline const QColor kWindowFrame = Qt::black; // circle outlines
+inline const QColor kWindowText = Qt::black; // partitions and rules
 inline const QColor kAppWorkspace = QColor(0xAB, 0xAB, 0xAB); // dashed panel edges
 
 // Loads the embedded fonts and the toolkit's Russian texts, and sets the
@@ -21,8 +21,8 @@ void ApplyToApplication(QApplication &app);
 
 // A fixed-size top-level window: client area of the given size, fixed
 // border, minimise and close buttons but no maximise button.
-void SetUpFixedWindow(QWidget *window, const QString &title, QSize clientSize,
-                      const QColor &background);
+void SetUpFixedWindow(
+    QWidget *window, const QString &title, QSize clientSize, const QColor &background);
 
 // Places a window that is not yet shown in the middle of its screen.
 void CentreOnScreen(QWidget *window);

@@ -6,7 +6,8 @@
 #include <algorithm>
 
 CircleControl::CircleControl(const QRect &box, const Look &look, QWidget *parent)
-    : QWidget(parent), m_look(look)
+    : QWidget(parent)
+    , m_look(look)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);

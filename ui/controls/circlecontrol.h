@@ -12,7 +12,7 @@ public:
     struct Look {
         QColor fill;
         QColor outline;
-        int outlineWidth = 1;       // device-independent pixels
+        int outlineWidth = 1; // device-independent pixels
     };
 
     CircleControl(const QRect &box, const Look &look, QWidget *parent = nullptr);

@@ -59,8 +59,7 @@ QFont FontFor(FontRole role)
 namespace {
 
 // The row's own widget if it names a factory, else the kind's plain one.
-template <typename Widget>
-Widget *Make(const ControlSpec &spec, QWidget *parent)
+template <typename Widget> Widget *Make(const ControlSpec &spec, QWidget *parent)
 {
     if (!spec.create)
         return new Widget(parent);
@@ -121,7 +120,7 @@ QWidget *CreateControl(const ControlSpec &spec, QWidget *parent)
     }
     case ControlKind::Line:
         widget = new LineControl(twips::Point(spec.left, spec.top),
-                                 twips::Point(spec.width, spec.height), spec.pen, parent);
+            twips::Point(spec.width, spec.height), spec.pen, parent);
         break;
     case ControlKind::Circle:
         widget = new CircleControl(box, spec.circle, parent);

@@ -14,28 +14,28 @@ enum class ControlKind { Label, TextBox, PushButton, Frame, Line, Circle };
 
 // The few faces the windows use, all of the embedded stand-in family.
 enum class FontRole {
-    Default,     // 8.25 pt regular: 11 px
-    Bold,        // 8.25 pt bold
+    Default, // 8.25 pt regular: 11 px
+    Bold, // 8.25 pt bold
     TitleItalic, // 9.75 pt bold italic: 13 px
-    Large,       // 12 pt regular: 16 px
+    Large, // 12 pt regular: 16 px
 };
 
 struct ControlSpec {
-    const char *name;              // the control's objectName()
+    const char *name; // the control's objectName()
     ControlKind kind;
-    int left, top, width, height;  // twips; for a line: x1, y1, x2, y2
-    int tabIndex = -1;             // -1: the control has no tab index
-    const char *text = "";         // caption or initial text, UTF-8
-    const char *parent = nullptr;  // name of the frame that holds it; nullptr: the window
+    int left, top, width, height; // twips; for a line: x1, y1, x2, y2
+    int tabIndex = -1; // -1: the control has no tab index
+    const char *text = ""; // caption or initial text, UTF-8
+    const char *parent = nullptr; // name of the frame that holds it; nullptr: the window
     FontRole font = FontRole::Default;
     Qt::Alignment alignment = Qt::AlignLeft;
-    QColor background = {};        // labels and frames paint it when valid
-    int maxLength = 0;             // text boxes: 0 means no limit
+    QColor background = {}; // labels and frames paint it when valid
+    int maxLength = 0; // text boxes: 0 means no limit
     bool enabled = true;
     bool readOnly = false;
     const char *accessibleName = nullptr; // nullptr: the toolkit's own (the caption)
     const char *accessibleDescription = nullptr; // nullptr: none
-    LineControl::Pen pen = {};     // lines
+    LineControl::Pen pen = {}; // lines
     CircleControl::Look circle = {}; // circles
     // Makes the control when it needs more than its kind's plain widget; it
     // must return a subclass of that widget (QLabel, QLineEdit, QPushButton,

@@ -6,7 +6,10 @@
 #include <cmath>
 
 LineControl::LineControl(QPointF from, QPointF to, const Pen &pen, QWidget *parent)
-    : QWidget(parent), m_from(from), m_to(to), m_pen(pen)
+    : QWidget(parent)
+    , m_from(from)
+    , m_to(to)
+    , m_pen(pen)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
@@ -17,8 +20,8 @@ LineControl::LineControl(QPointF from, QPointF to, const Pen &pen, QWidget *pare
     const int margin = pen.width;
     const QRectF span = QRectF(from, to).normalized();
     setGeometry(QRect(int(std::floor(span.left())) - margin, int(std::floor(span.top())) - margin,
-                      int(std::ceil(span.width())) + 2 * margin + 1,
-                      int(std::ceil(span.height())) + 2 * margin + 1));
+        int(std::ceil(span.width())) + 2 * margin + 1,
+        int(std::ceil(span.height())) + 2 * margin + 1));
 }
 
 void LineControl::paintEvent(QPaintEvent *)

@@ -11,7 +11,7 @@ class LineControl : public QWidget {
 public:
     struct Pen {
         QColor colour;
-        int width = 1;              // device-independent pixels
+        int width = 1; // device-independent pixels
         Qt::PenStyle style = Qt::SolidLine;
     };
 
