@@ -358,6 +358,8 @@ void TestForm2::figures_data()
     QTest::newRow("outline over Label10") << QPoint(48, 69) << kBlack << 0;
     QTest::newRow("fill over Label10") << QPoint(52, 72) << kCyan << 0;
     QTest::newRow("Line1's upper end over Label10") << QPoint(47, 72) << kBlack << 0;
+    // Line1 stops 60 twips short of the circle's top, clear of its outline.
+    QTest::newRow("fill between Line1 and the outline") << QPoint(47, 71) << kCyan << 0x30;
 
     // Label6 ends with row 168, which Line4 covers.
     QTest::newRow("Line4 over Label6") << QPoint(48, 168) << kBlack << 0;

@@ -4,6 +4,7 @@
 #include <QPen>
 
 #include <cmath>
+#include <utility>
 
 LineControl::LineControl(QPointF from, QPointF to, const Pen &pen, QWidget *parent)
     : QWidget(parent)
@@ -31,20 +32,25 @@ void LineControl::paintEvent(QPaintEvent *)
     const bool diagonal = m_from.x() != m_to.x() && m_from.y() != m_to.y();
     painter.setRenderHint(QPainter::Antialiasing, diagonal);
 
-    // Upright solid lines cover both end pixels; slanted ones get round
-    // ends. Dashes get flat ends: a cap would lengthen every dash by a pen
-    // width, which vanishes into whole pixels at scale 1 but closes up the
-    // gaps at higher scales.
-    const bool dashed = m_pen.style != Qt::SolidLine;
-    const Qt::PenCapStyle cap = diagonal ? Qt::RoundCap : dashed ? Qt::FlatCap : Qt::SquareCap;
+    // An upright line covers the pixels of both its end points and none
+    // beyond, with flat ends: a cap would lengthen it (and every dash) by
+    // the pen's width. Slanted lines get round ends.
+    const Qt::PenCapStyle cap = diagonal ? Qt::RoundCap : Qt::FlatCap;
     painter.setPen(QPen(m_pen.colour, m_pen.width, m_pen.style, cap, Qt::MiterJoin));
-    // An odd width is centred on the middle of a pixel, an even one on the
-    // boundary between two, so an upright line fills whole pixels and stays
-    // sharp at any scale factor. A dashed line is not moved along itself,
-    // so that its dashes begin and end on pixel boundaries at any scale.
+    // Across itself, an odd width is centred on the middle of a pixel and an
+    // even one on the boundary between two, so an upright line fills whole
+    // pixels and stays sharp at any scale factor; along itself it is not
+    // moved, so that it and its dashes begin and end on pixel boundaries.
     const qreal offset = (m_pen.width % 2) ? 0.5 : 0.0;
     QPointF centre(offset, offset);
-    if (dashed && !diagonal)
-        (m_from.x() == m_to.x() ? centre.ry() : centre.rx()) = 0.0;
-    painter.drawLine(m_from - origin + centre, m_to - origin + centre);
+    QPointF first = m_from;
+    QPointF last = m_to;
+    if (!diagonal) {
+        const bool vertical = m_from.x() == m_to.x();
+        (vertical ? centre.ry() : centre.rx()) = 0.0;
+        if (vertical ? first.y() > last.y() : first.x() > last.x())
+            std::swap(first, last);
+        last += vertical ? QPointF(0, 1) : QPointF(1, 0); // through the last pixel
+    }
+    painter.drawLine(first - origin + centre, last - origin + centre);
 }
