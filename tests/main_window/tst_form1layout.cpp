@@ -41,7 +41,7 @@ const QString kStatement = QStringLiteral(
 // The window's controls, topmost first. Positions are from the parent's
 // top-left corner, in twips. keeps: how many characters of a long text a
 // box keeps (0: all of it).
-struct ControlRow {
+struct ExpectedControl {
     const char *name;
     const char *className;
     const char *parent;
@@ -55,7 +55,7 @@ struct ControlRow {
 
 // The look-alike letters are spelled out: Р, А and Н are Cyrillic.
 // clang-format off
-const ControlRow kControls[] = {
+const ExpectedControl kControls[] = {
     {"Text14", "QLineEdit", "Form1", 6000, 1920, 1575, 405, u"", false, true, 8,
      u"Вероятность без перегородок"},
     {"Command4", "QPushButton", "Form1", 4800, 1920, 1100, 375, u"Расчет"},
@@ -226,7 +226,7 @@ void Form1Layout::controls_data()
 void Form1Layout::controls()
 {
     QFETCH(int, row);
-    const ControlRow &expected = kControls[row];
+    const ExpectedControl &expected = kControls[row];
     Form1 form; // its own, as the check of the kept length writes to it
     auto *control = Find(form, QString::fromLatin1(expected.name));
 

@@ -59,12 +59,12 @@ QFont FontFor(FontRole role)
 namespace {
 
 // The row's own widget if it names a factory, else the kind's plain one.
-template <typename Widget> Widget *Make(const ControlSpec &spec, QWidget *parent)
+template <typename Widget> Widget *Make(const ControlRow &row, QWidget *parent)
 {
-    if (!spec.create)
+    if (!row.create)
         return new Widget(parent);
-    auto *widget = qobject_cast<Widget *>(spec.create(parent));
-    Q_ASSERT_X(widget, spec.name, "the factory must make the kind's widget");
+    auto *widget = qobject_cast<Widget *>(row.create(parent));
+    Q_ASSERT_X(widget, row.name, "the factory must make the kind's widget");
     return widget;
 }
 
@@ -78,98 +78,98 @@ void PaintBackground(QWidget *widget, const QColor &colour)
     widget->setAutoFillBackground(true);
 }
 
-QWidget *CreateControl(const ControlSpec &spec, QWidget *parent)
+QWidget *CreateControl(const ControlRow &row, QWidget *parent)
 {
-    const QString text = QString::fromUtf8(spec.text);
-    const QRect box = twips::Rect(spec.left, spec.top, spec.width, spec.height);
+    const QString text = QString::fromUtf8(row.text);
+    const QRect box = twips::Rect(row.left, row.top, row.width, row.height);
 
     QWidget *widget = nullptr;
-    switch (spec.kind) {
+    switch (row.kind) {
     case ControlKind::Label: {
-        auto *label = Make<QLabel>(spec, parent);
+        auto *label = Make<QLabel>(row, parent);
         label->setText(text);
-        label->setAlignment(spec.alignment | Qt::AlignTop);
+        label->setAlignment(row.alignment | Qt::AlignTop);
         label->setWordWrap(true);
         label->setTextFormat(Qt::PlainText);
-        PaintBackground(label, spec.background);
+        PaintBackground(label, row.background);
         widget = label;
         break;
     }
     case ControlKind::TextBox: {
-        auto *box = Make<QLineEdit>(spec, parent);
-        if (spec.maxLength > 0)
-            box->setMaxLength(spec.maxLength);
-        box->setReadOnly(spec.readOnly);
+        auto *box = Make<QLineEdit>(row, parent);
+        if (row.maxLength > 0)
+            box->setMaxLength(row.maxLength);
+        box->setReadOnly(row.readOnly);
         box->setText(text);
         widget = box;
         break;
     }
     case ControlKind::PushButton: {
-        auto *button = Make<QPushButton>(spec, parent);
+        auto *button = Make<QPushButton>(row, parent);
         button->setText(text);
         widget = button;
         break;
     }
     case ControlKind::Frame: {
-        auto *frame = Make<QGroupBox>(spec, parent);
+        auto *frame = Make<QGroupBox>(row, parent);
         frame->setTitle(text);
         frame->setFocusPolicy(Qt::NoFocus);
-        PaintBackground(frame, spec.background);
+        PaintBackground(frame, row.background);
         widget = frame;
         break;
     }
     case ControlKind::Line:
-        widget = new LineControl(twips::Point(spec.left, spec.top),
-            twips::Point(spec.width, spec.height), spec.pen, parent);
+        widget = new LineControl(
+            twips::Point(row.left, row.top), twips::Point(row.width, row.height), row.pen, parent);
         break;
     case ControlKind::Circle:
-        widget = new CircleControl(box, spec.circle, parent);
+        widget = new CircleControl(box, row.circle, parent);
         break;
     }
 
-    widget->setObjectName(QString::fromLatin1(spec.name));
-    if (spec.kind != ControlKind::Line)
+    widget->setObjectName(QString::fromLatin1(row.name));
+    if (row.kind != ControlKind::Line)
         widget->setGeometry(box);
-    if (spec.kind != ControlKind::Line && spec.kind != ControlKind::Circle)
-        widget->setFont(FontFor(spec.font));
-    widget->setEnabled(spec.enabled);
-    if (spec.accessibleName)
-        widget->setAccessibleName(QString::fromUtf8(spec.accessibleName));
-    if (spec.accessibleDescription)
-        widget->setAccessibleDescription(QString::fromUtf8(spec.accessibleDescription));
+    if (row.kind != ControlKind::Line && row.kind != ControlKind::Circle)
+        widget->setFont(FontFor(row.font));
+    widget->setEnabled(row.enabled);
+    if (row.accessibleName)
+        widget->setAccessibleName(QString::fromUtf8(row.accessibleName));
+    if (row.accessibleDescription)
+        widget->setAccessibleDescription(QString::fromUtf8(row.accessibleDescription));
     return widget;
 }
 
 } // namespace
 
-void BuildControls(QWidget *window, std::span<const ControlSpec> table)
+void BuildControls(QWidget *window, std::span<const ControlRow> table)
 {
     // Frames first, so their children have a parent whatever the table order.
-    auto parentOf = [window](const ControlSpec &spec) -> QWidget * {
-        if (!spec.parent)
+    auto parentOf = [window](const ControlRow &row) -> QWidget * {
+        if (!row.parent)
             return window;
-        return window->findChild<QWidget *>(QString::fromLatin1(spec.parent));
+        return window->findChild<QWidget *>(QString::fromLatin1(row.parent));
     };
-    for (const ControlSpec &spec : table | std::views::reverse) {
-        if (spec.kind == ControlKind::Frame)
-            CreateControl(spec, parentOf(spec));
+    for (const ControlRow &row : table | std::views::reverse) {
+        if (row.kind == ControlKind::Frame)
+            CreateControl(row, parentOf(row));
     }
-    for (const ControlSpec &spec : table | std::views::reverse) {
-        if (spec.kind != ControlKind::Frame)
-            CreateControl(spec, parentOf(spec));
+    for (const ControlRow &row : table | std::views::reverse) {
+        if (row.kind != ControlKind::Frame)
+            CreateControl(row, parentOf(row));
     }
-    for (const ControlSpec &spec : table | std::views::reverse)
-        window->findChild<QWidget *>(QString::fromLatin1(spec.name))->raise();
+    for (const ControlRow &row : table | std::views::reverse)
+        window->findChild<QWidget *>(QString::fromLatin1(row.name))->raise();
 
-    std::vector<const ControlSpec *> tabbed;
-    for (const ControlSpec &spec : table) {
-        if (spec.tabIndex >= 0)
-            tabbed.push_back(&spec);
+    std::vector<const ControlRow *> tabbed;
+    for (const ControlRow &row : table) {
+        if (row.tabIndex >= 0)
+            tabbed.push_back(&row);
     }
-    std::ranges::sort(tabbed, {}, &ControlSpec::tabIndex);
+    std::ranges::sort(tabbed, {}, &ControlRow::tabIndex);
     QWidget *previous = nullptr;
-    for (const ControlSpec *spec : tabbed) {
-        QWidget *widget = window->findChild<QWidget *>(QString::fromLatin1(spec->name));
+    for (const ControlRow *row : tabbed) {
+        QWidget *widget = window->findChild<QWidget *>(QString::fromLatin1(row->name));
         if (widget->focusPolicy() == Qt::NoFocus)
             continue;
         if (previous)

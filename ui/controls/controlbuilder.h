@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controlspec.h"
+#include "controlrow.h"
 
 #include <span>
 
@@ -22,4 +22,4 @@ QFont FontFor(FontRole role);
 // first; they are created and raised from the bottom row up, so the
 // toolkit's sibling order is the table's. The focus chain follows the tab
 // indexes; controls that cannot take the focus are skipped by the toolkit.
-void BuildControls(QWidget *window, std::span<const ControlSpec> table);
+void BuildControls(QWidget *window, std::span<const ControlRow> table);

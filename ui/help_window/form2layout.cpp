@@ -44,12 +44,12 @@ const CircleControl::Look kUrnLook {
 
 namespace form2_layout {
 
-std::span<const ControlSpec> Controls()
+std::span<const ControlRow> Controls()
 {
     using enum ControlKind;
     // One row per control, topmost first.
     // clang-format off
-    static const ControlSpec table[] = {
+    static const ControlRow table[] = {
         {.name = "Command2", .kind = PushButton, .left = 3000, .top = 3840, .width = 1575,
          .height = 375, .tabIndex = 11, .text = "О программе"},
         {.name = "Command1", .kind = PushButton, .left = 1320, .top = 3840, .width = 1575,

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controlspec.h"
+#include "controlrow.h"
 #include "twips.h"
 
 #include <QColor>
@@ -17,6 +17,6 @@ inline const QColor kUrnFill = QColor(0xC0, 0xFF, 0xFF); // light cyan, also beh
 constexpr QSize kClientSize = twips::Rect(0, 0, 4725, 4335).size();
 
 // Every control of the window, topmost first.
-std::span<const ControlSpec> Controls();
+std::span<const ControlRow> Controls();
 
 } // namespace form2_layout

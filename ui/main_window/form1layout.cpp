@@ -39,7 +39,7 @@ using enum ControlKind;
 
 // One row per control, topmost first (see form1layout.h).
 // clang-format off
-const ControlSpec kControls[] = {
+const ControlRow kControls[] = {
     // The right panel.
     {.name = "Text14", .kind = TextBox, .left = 6000, .top = 1920, .width = 1575, .height = 405,
      .tabIndex = 32, .maxLength = 8, .enabled = false, .readOnly = true,
@@ -136,7 +136,7 @@ const ControlSpec kControls[] = {
 
 } // namespace
 
-std::span<const ControlSpec> form1layout::Controls()
+std::span<const ControlRow> form1layout::Controls()
 {
     return kControls;
 }

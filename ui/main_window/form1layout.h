@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controlspec.h"
+#include "controlrow.h"
 
 #include <QColor>
 
@@ -24,6 +24,6 @@ inline constexpr int kCollapsedClientWidth = 4710;
 inline constexpr const char *kStatement = "Label4";
 inline constexpr const char *kStatementRows[] = { "Text1", "Text3", "Text5" };
 
-std::span<const ControlSpec> Controls();
+std::span<const ControlRow> Controls();
 
 } // namespace form1layout

@@ -20,7 +20,7 @@ enum class FontRole {
     Large, // 12 pt regular: 16 px
 };
 
-struct ControlSpec {
+struct ControlRow {
     const char *name; // the control's objectName()
     ControlKind kind;
     int left, top, width, height; // twips; for a line: x1, y1, x2, y2
