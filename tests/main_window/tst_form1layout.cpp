@@ -5,7 +5,7 @@
 #include "form1.h"
 #include "form1testing.h"
 #include "linecontrol.h"
-#include "statementlabel.h"
+#include "linedlabel.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -102,7 +102,7 @@ const ExpectedControl kControls[] = {
     {"Label21", "QLabel", "Form1", 1080, 1920, 615, 255, u"белых"},
     {"Label22", "QLabel", "Form1", 2280, 1560, 1095, 255, u"черных шаров"},
     {"Label23", "QLabel", "Form1", 2280, 1920, 1095, 255, u"черных шаров"},
-    {"Label4", "StatementLabel", "Form1", 120, 240, 4455, 1935, nullptr},
+    {"Label4", "LinedLabel", "Form1", 120, 240, 4455, 1935, nullptr},
     {"Label5", "QLabel", "Form1", 1560, 0, 1455, 255, u"Задача 2"},
 };
 // clang-format on
@@ -387,8 +387,8 @@ void Form1Layout::focusSequence()
 
 void Form1Layout::statementLayout()
 {
-    auto *label = Find<StatementLabel>(*m_form, u"Label4"_s);
-    const QList<StatementLabel::Line> lines = label->lines();
+    auto *label = Find<LinedLabel>(*m_form, u"Label4"_s);
+    const QList<LinedLabel::Line> lines = label->lines();
     const QString statement = kStatement.section(QLatin1Char('\n'), 0, 0);
 
     // The statement fills the first lines, set in by its three spaces, and
@@ -396,7 +396,7 @@ void Form1Layout::statementLayout()
     QString joined;
     qreal bottom = 0;
     int statementLines = 0;
-    for (const StatementLabel::Line &line : lines) {
+    for (const LinedLabel::Line &line : lines) {
         if (line.paragraph != 0)
             continue;
         // Line after line, from the top, without a gap.
@@ -416,13 +416,13 @@ void Form1Layout::statementLayout()
     // height of their input row, left of the white-ball box.
     const QStringList rows = { u"Text1"_s, u"Text3"_s, u"Text5"_s };
     for (int row = 0; row < rows.size(); ++row) {
-        QList<StatementLabel::Line> numbered;
-        for (const StatementLabel::Line &line : lines) {
+        QList<LinedLabel::Line> numbered;
+        for (const LinedLabel::Line &line : lines) {
             if (line.paragraph == row + 1)
                 numbered.append(line);
         }
         QCOMPARE(numbered.size(), 1);
-        const StatementLabel::Line &line = numbered.first();
+        const LinedLabel::Line &line = numbered.first();
         const QWidget *box = Find(*m_form, rows[row]);
         QCOMPARE(line.text, QString::number(row + 1) + u":"_s);
         QCOMPARE(label->x() + line.rect.left(), 8.0); // x = 120 twips
@@ -459,7 +459,7 @@ void Form1Layout::rowNumbersDrawnLevelWithRows()
 void Form1Layout::captionsFit()
 {
     for (QLabel *label : m_form->findChildren<QLabel *>()) {
-        if (qobject_cast<StatementLabel *>(label))
+        if (qobject_cast<LinedLabel *>(label))
             continue; // see statementLayout()
         const QFontMetrics metrics(label->font());
         const int lineHeight

@@ -5,8 +5,8 @@
 #include "controlbuilder.h"
 #include "form1layout.h"
 #include "form2.h"
+#include "linedlabel.h"
 #include "probability.h"
-#include "statementlabel.h"
 #include "twips.h"
 
 #include <QCloseEvent>
@@ -60,7 +60,7 @@ Form1::Form1(QWidget *parent)
     BuildControls(this, form1layout::Controls());
 
     // "1:", "2:", "3:" of the statement lie level with the input rows.
-    auto *statement = control<StatementLabel>(form1layout::kStatement);
+    auto *statement = control<LinedLabel>(form1layout::kStatement);
     QList<qreal> rowTops;
     for (const char *row : form1layout::kStatementRows)
         rowTops.append(control<QWidget>(row)->y() - statement->y());

@@ -1,8 +1,8 @@
 #include "form1layout.h"
 
 #include "appearance.h"
+#include "linedlabel.h"
 #include "onecharactervalidator.h"
-#include "statementlabel.h"
 
 #include <QLineEdit>
 
@@ -11,7 +11,8 @@ namespace {
 using form1layout::kBackground;
 
 // The statement, then the row numbers; each number is placed level with its
-// input row by the label (see StatementLabel), not by runs of spaces.
+// input row by the label (see LinedLabel::setParagraphTops), not by runs of
+// spaces.
 constexpr const char *kStatementText
     = "   Определить вероятность того, что мы можем с первой попытки вынуть белый шар из "
       "урны (которая поделена на три одинаковые секции, см. (рис. 1 в справке), если в "
@@ -22,7 +23,7 @@ constexpr const char *kStatementText
 
 QWidget *NewStatementLabel(QWidget *parent)
 {
-    return new StatementLabel(parent);
+    return new LinedLabel(parent);
 }
 
 // An input box holds one character, whole (see OneCharacterValidator).

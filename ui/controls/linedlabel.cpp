@@ -1,32 +1,44 @@
-#include "statementlabel.h"
+#include "linedlabel.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 
-namespace {
+LinedLabel::LinedLabel(QWidget *parent)
+    : QLabel(parent)
+{
+}
 
-using Layouts = std::vector<std::unique_ptr<QTextLayout>>;
+void LinedLabel::setParagraphTops(const QList<qreal> &tops)
+{
+    m_paragraphTops = tops;
+    m_layouts.clear();
+    update();
+}
 
-// One layout per paragraph of the text, placed in the given area.
-Layouts LayOut(
-    const QString &text, const QFont &font, const QRectF &area, const QList<qreal> &paragraphTops)
+qreal LinedLabel::lineStep(const QTextLine &line) const
+{
+    return line.height();
+}
+
+LinedLabel::Layouts LinedLabel::layOut(const QRectF &area) const
 {
     QTextOption option(Qt::AlignLeft);
     option.setWrapMode(QTextOption::WordWrap);
 
     Layouts layouts;
     qreal y = area.top();
-    const QStringList paragraphs = text.split(QLatin1Char('\n'));
+    const QStringList paragraphs = text().split(QLatin1Char('\n'));
     for (qsizetype index = 0; index < paragraphs.size(); ++index) {
-        if (index > 0 && index <= paragraphTops.size())
-            y = area.top() + paragraphTops[index - 1];
-        auto layout = std::make_unique<QTextLayout>(paragraphs[index], font);
+        if (index > 0 && index <= m_paragraphTops.size())
+            y = area.top() + m_paragraphTops[index - 1];
+        auto layout = std::make_unique<QTextLayout>(paragraphs[index], font());
         layout->setTextOption(option);
         layout->setCacheEnabled(true); // keep the shaped glyphs for the next paint
         layout->beginLayout();
         for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
             line.setLineWidth(area.width());
             line.setPosition(QPointF(area.left(), y));
-            y += line.height();
+            y += lineStep(line);
         }
         layout->endLayout();
         layouts.push_back(std::move(layout));
@@ -34,26 +46,12 @@ Layouts LayOut(
     return layouts;
 }
 
-} // namespace
-
-StatementLabel::StatementLabel(QWidget *parent)
-    : QLabel(parent)
-{
-}
-
-void StatementLabel::setParagraphTops(const QList<qreal> &tops)
-{
-    m_paragraphTops = tops;
-    m_layouts.clear();
-    update();
-}
-
-const StatementLabel::Layouts &StatementLabel::layouts() const
+const LinedLabel::Layouts &LinedLabel::layouts() const
 {
     const QRectF area = contentsRect();
     if (m_layouts.empty() || m_laidOutText != text() || m_laidOutFont != font()
         || m_laidOutArea != area) {
-        m_layouts = LayOut(text(), font(), area, m_paragraphTops);
+        m_layouts = layOut(area);
         m_laidOutText = text();
         m_laidOutFont = font();
         m_laidOutArea = area;
@@ -61,7 +59,7 @@ const StatementLabel::Layouts &StatementLabel::layouts() const
     return m_layouts;
 }
 
-QList<StatementLabel::Line> StatementLabel::lines() const
+QList<LinedLabel::Line> LinedLabel::lines() const
 {
     QList<Line> result;
     const Layouts &layouts = this->layouts();
@@ -76,7 +74,7 @@ QList<StatementLabel::Line> StatementLabel::lines() const
     return result;
 }
 
-void StatementLabel::paintEvent(QPaintEvent *event)
+void LinedLabel::paintEvent(QPaintEvent *event)
 {
     // The widget fills its own background (the label is opaque). Only the
     // lines that cross the area to repaint are drawn.

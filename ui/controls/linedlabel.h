@@ -9,15 +9,17 @@
 #include <memory>
 #include <vector>
 
-// The exercise statement with the numbers of the input rows beside it. Its
-// text is paragraphs split by "\n": the first, the statement, wraps at word
-// boundaries from the top; each later one ("1:", "2:", "3:") begins at the
-// height set for it, so that it lies level with its input row whatever the
-// face's line height. text() keeps the whole statement, as a plain label's.
-class StatementLabel : public QLabel {
+// A label that places its own lines. Its plain text is paragraphs split by
+// "\n", each wrapped at word boundaries within the label's width; a line lies
+// lineStep() below the one before it, and a paragraph may begin at a height
+// set for it instead. text() keeps the whole text, as a plain label's, for
+// screen readers. The lines are laid out once and kept while the text, font
+// and area stay the same: a caret blinking above the label repaints part of
+// it twice a second.
+class LinedLabel : public QLabel {
     Q_OBJECT
 public:
-    explicit StatementLabel(QWidget *parent = nullptr);
+    explicit LinedLabel(QWidget *parent = nullptr);
 
     // Tops, in the label's pixels, of the paragraphs after the first; a
     // paragraph without one follows the one before it.
@@ -25,22 +27,23 @@ public:
 
     struct Line {
         int paragraph;
-        QString text;
+        QString text; // as laid out, spaces at either end included
         QRectF rect; // the line's box in the label, leading spaces included
     };
     // The lines as painted, before clipping to the label.
     QList<Line> lines() const;
 
 protected:
+    // How far a line lies below the one before it: by default its height.
+    virtual qreal lineStep(const QTextLine &line) const;
+
     void paintEvent(QPaintEvent *event) override;
 
 private:
     using Layouts = std::vector<std::unique_ptr<QTextLayout>>;
 
-    // The paragraphs laid out, kept while the text, font, area and tops stay
-    // the same: the caret of an input box above the label repaints a part
-    // of it at every blink.
     const Layouts &layouts() const;
+    Layouts layOut(const QRectF &area) const;
 
     QList<qreal> m_paragraphTops;
     mutable Layouts m_layouts;
