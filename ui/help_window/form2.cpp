@@ -13,8 +13,8 @@ Form2::Form2(QWidget *parent)
 {
     setObjectName(QStringLiteral("Form2"));
     appearance::SetUpFixedWindow(
-        this, QStringLiteral("Справка"), form2_layout::kClientSize, form2_layout::kBackground);
-    BuildControls(this, form2_layout::Controls());
+        this, QStringLiteral("Справка"), form2layout::kClientSize, form2layout::kBackground);
+    BuildControls(this, form2layout::Controls());
 
     auto *back = findChild<QPushButton *>(QStringLiteral("Command1"));
     auto *about = findChild<QPushButton *>(QStringLiteral("Command2"));

@@ -5,8 +5,8 @@
 
 namespace {
 
-using form2_layout::kBackground;
-using form2_layout::kUrnFill;
+using form2layout::kBackground;
+using form2layout::kUrnFill;
 
 // The texts beside the drawings. Their lines are broken explicitly; the
 // formula lines are set in with spaces. The look-alike letters are spelled
@@ -42,7 +42,7 @@ const CircleControl::Look kUrnLook {
 
 } // namespace
 
-namespace form2_layout {
+namespace form2layout {
 
 std::span<const ControlRow> Controls()
 {
@@ -106,4 +106,4 @@ std::span<const ControlRow> Controls()
     return table;
 }
 
-} // namespace form2_layout
+} // namespace form2layout

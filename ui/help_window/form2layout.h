@@ -9,7 +9,7 @@
 #include <span>
 
 // The help window as data: its size, colours and control table.
-namespace form2_layout {
+namespace form2layout {
 
 inline const QColor kBackground = QColor(0xFF, 0xC0, 0xFF); // light pink
 inline const QColor kUrnFill = QColor(0xC0, 0xFF, 0xFF); // light cyan, also behind the numbers
@@ -19,4 +19,4 @@ constexpr QSize kClientSize = twips::Rect(0, 0, 4725, 4335).size();
 // Every control of the window, topmost first.
 std::span<const ControlRow> Controls();
 
-} // namespace form2_layout
+} // namespace form2layout
