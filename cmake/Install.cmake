@@ -7,8 +7,6 @@
 # cannot rebuild programs that other tests are running.
 set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
 
-# One application id names the desktop entry, the metadata and the icon.
-set(URN_APP_ID local.zadacha2.Zadacha2)
 set(URN_ASSETS_DIR ${PROJECT_SOURCE_DIR}/assets)
 
 if(TARGET zadacha2)

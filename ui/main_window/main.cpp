@@ -9,7 +9,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     // Lets Wayland desktops match the windows to the menu entry and icon.
-    QGuiApplication::setDesktopFileName(QStringLiteral("local.zadacha2.Zadacha2"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(URN_APP_ID));
     appearance::ApplyToApplication(app);
     Form1 form;
     form.show();
