@@ -96,7 +96,7 @@ const char *const kBoxes[] = { "Text1", "Text2", "Text3", "Text4", "Text5", "Tex
 
 void TestAccessibility::initTestCase()
 {
-    appearance::ApplyToApplication(*qApp);
+    appearance::applyToApplication(*qApp);
     m_main = std::make_unique<Form1>();
     m_help = std::make_unique<Form2>();
 }

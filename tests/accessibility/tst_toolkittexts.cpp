@@ -37,7 +37,7 @@ QString Shown(const QAction *action)
 
 void TestToolkitTexts::initTestCase()
 {
-    appearance::ApplyToApplication(*qApp);
+    appearance::applyToApplication(*qApp);
 }
 
 void TestToolkitTexts::translationIsEmbedded()

@@ -43,7 +43,7 @@ bool IsAsciiDigit(char c)
 
 // Whether the text is the UTF-8 form of exactly one Unicode scalar value
 // (shortest form, no surrogate, at most U+10FFFF).
-bool IsOneCodePoint(std::string_view text)
+bool isOneCodePoint(std::string_view text)
 {
     if (text.empty())
         return false;
@@ -99,7 +99,7 @@ void CheckCount(std::string_view text)
 {
     const double count = urn::CountFromText(text);
     Require(count == LeadingDigitsValue(text), "count is not the leading digits' value", text);
-    if (text.size() == 1 || IsOneCodePoint(text)) {
+    if (text.size() == 1 || isOneCodePoint(text)) {
         Require(count >= 0 && count <= 9 && count == std::floor(count),
             "count of one character is not a whole number 0 to 9", text);
         Require(count == (IsAsciiDigit(text[0]) ? text[0] - '0' : 0),

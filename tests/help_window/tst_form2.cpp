@@ -194,7 +194,7 @@ private:
 
 void TestForm2::initTestCase()
 {
-    appearance::ApplyToApplication(*qApp);
+    appearance::applyToApplication(*qApp);
 }
 
 void TestForm2::init()
@@ -219,7 +219,7 @@ void TestForm2::window()
     showForm();
     QCOMPARE(m_form->objectName(), QStringLiteral("Form2"));
     QCOMPARE(m_form->windowTitle(), QStringLiteral("Справка"));
-    QCOMPARE(m_form->size(), twips::Rect(0, 0, 4725, 4335).size());
+    QCOMPARE(m_form->size(), twips::rect(0, 0, 4725, 4335).size());
     QCOMPARE(m_form->minimumSize(), m_form->maximumSize());
     const Qt::WindowFlags flags = m_form->windowFlags();
     QVERIFY(flags & Qt::WindowMinimizeButtonHint);
@@ -254,15 +254,15 @@ void TestForm2::controls()
     QCOMPARE(widget->parentWidget(), m_form.get());
 
     if (auto *line = qobject_cast<LineControl *>(widget)) {
-        QCOMPARE(line->from(), twips::Point(expected.left, expected.top));
-        QCOMPARE(line->to(), twips::Point(expected.width, expected.height));
+        QCOMPARE(line->from(), twips::point(expected.left, expected.top));
+        QCOMPARE(line->to(), twips::point(expected.width, expected.height));
         QCOMPARE(line->pen().colour, appearance::kWindowText);
         QCOMPARE(line->pen().style, Qt::SolidLine);
         QCOMPARE(line->pen().width, QByteArray(expected.name) == "Line4" ? 1 : 2);
         return;
     }
     QCOMPARE(widget->geometry(),
-        twips::Rect(expected.left, expected.top, expected.width, expected.height));
+        twips::rect(expected.left, expected.top, expected.width, expected.height));
     if (auto *circle = qobject_cast<CircleControl *>(widget)) {
         QCOMPARE(circle->look().fill, kCyan);
         QCOMPARE(circle->look().outline, appearance::kWindowFrame);

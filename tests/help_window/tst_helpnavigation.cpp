@@ -128,7 +128,7 @@ class TestHelpNavigation : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { appearance::ApplyToApplication(*qApp); }
+    void initTestCase() { appearance::applyToApplication(*qApp); }
     void cleanup() { QVERIFY(HelpWindows().isEmpty()); }
 
     void backToTheMainWindowAsItWasLeft_data();

@@ -131,7 +131,7 @@ double FinerThanDoubled(const QImage &image, QColor background)
 
 void TestHighDpi::initTestCase()
 {
-    appearance::ApplyToApplication(*qApp);
+    appearance::applyToApplication(*qApp);
     QCOMPARE(qApp->devicePixelRatio(), qreal(kScale));
 
     m_main = std::make_unique<Form1>();

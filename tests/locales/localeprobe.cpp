@@ -17,7 +17,7 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    appearance::ApplyToApplication(app);
+    appearance::applyToApplication(app);
     Form1 form;
     form.show();
 

@@ -13,7 +13,7 @@ namespace form1testing {
 // before the first window is made.
 inline void ApplyProgramLook()
 {
-    appearance::ApplyToApplication(*qobject_cast<QApplication *>(QCoreApplication::instance()));
+    appearance::applyToApplication(*qobject_cast<QApplication *>(QCoreApplication::instance()));
 }
 
 // A control of a window by its name; a missing one fails the test.

@@ -67,7 +67,7 @@ QString Result(double value)
 
 } // namespace
 
-bool IsAtMostOneCharacter(const QString &text)
+bool isAtMostOneCharacter(const QString &text)
 {
     switch (text.size()) {
     case 0:
@@ -148,7 +148,7 @@ QString CheckInvariants(
 
     for (const InputBox &input : kInputBoxes) {
         const QString text = Find<QLineEdit>(form, input.box)->text();
-        if (!IsAtMostOneCharacter(text))
+        if (!isAtMostOneCharacter(text))
             return QStringLiteral("%1 holds %2 UTF-16 units, not at most one whole character")
                 .arg(QLatin1String(input.box))
                 .arg(text.size());
@@ -174,7 +174,7 @@ QString CheckInvariants(
     // The panel mode is the one the last panel button set, and the width and
     // Line2 follow it.
     const bool expanded = expected.panelMode() == Form1::PanelMode::Expanded;
-    const int width = twips::ToPixels(
+    const int width = twips::toPixels(
         expanded ? form1layout::kExpandedClientWidth : form1layout::kCollapsedClientWidth);
     if (form.panelMode() != expected.panelMode() || form.width() != width
         || Find<QWidget>(form, "Line2")->isHidden() == expanded)

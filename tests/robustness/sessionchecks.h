@@ -40,4 +40,4 @@ QString CheckInvariants(
 
 // True for the texts a one-character box may hold: nothing, or one whole
 // Unicode character (a BMP unit that is no surrogate, or a surrogate pair).
-bool IsAtMostOneCharacter(const QString &text);
+bool isAtMostOneCharacter(const QString &text);

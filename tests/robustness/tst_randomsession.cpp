@@ -76,7 +76,7 @@ void QuietMessageHandler(QtMsgType type, const QMessageLogContext &context, cons
 int PlaySession(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    appearance::ApplyToApplication(app);
+    appearance::applyToApplication(app);
     const QStringList arguments = QCoreApplication::arguments();
     const std::uint64_t seed = arguments.value(2).toULongLong();
     const int count = arguments.value(3).toInt();

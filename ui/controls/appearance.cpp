@@ -35,7 +35,7 @@ public:
 
 // The program's windows are plain widgets, which screen readers would see
 // as fillers; they are announced as the top-level frames they are.
-QAccessibleInterface *WindowAccessible(const QString &, QObject *object)
+QAccessibleInterface *windowAccessible(const QString &, QObject *object)
 {
     auto *widget = qobject_cast<QWidget *>(object);
     if (!widget || !widget->isWindow()
@@ -48,7 +48,7 @@ QAccessibleInterface *WindowAccessible(const QString &, QObject *object)
 
 namespace appearance {
 
-void ApplyToApplication(QApplication &app)
+void applyToApplication(QApplication &app)
 {
     // The layout is measured in pixels against this style's metrics.
     app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
@@ -72,10 +72,10 @@ void ApplyToApplication(QApplication &app)
         QApplication::installTranslator(translator);
     QApplication::installTranslator(new CyrillicOkText(&app));
 
-    QAccessible::installFactory(WindowAccessible);
+    QAccessible::installFactory(windowAccessible);
 }
 
-void SetUpFixedWindow(
+void setUpFixedWindow(
     QWidget *window, const QString &title, QSize clientSize, const QColor &background)
 {
     window->setWindowTitle(title);
@@ -88,7 +88,7 @@ void SetUpFixedWindow(
     window->setAutoFillBackground(true);
 }
 
-void CentreOnScreen(QWidget *window)
+void centreOnScreen(QWidget *window)
 {
     const QScreen *screen = window->screen();
     if (!screen)

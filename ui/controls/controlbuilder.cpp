@@ -59,16 +59,18 @@ QFont FontFor(FontRole role)
 namespace {
 
 // The row's own widget if it names a factory, else the kind's plain one.
-template <typename Widget> Widget *Make(const ControlRow &row, QWidget *parent)
+template <typename Widget> Widget *make(const ControlRow &row, QWidget *parent)
 {
     if (!row.create)
         return new Widget(parent);
     auto *widget = qobject_cast<Widget *>(row.create(parent));
-    Q_ASSERT_X(widget, row.name, "the factory must make the kind's widget");
+    if (!widget)
+        qFatal(
+            "The factory of %s does not make a %s", row.name, Widget::staticMetaObject.className());
     return widget;
 }
 
-void PaintBackground(QWidget *widget, const QColor &colour)
+void paintBackground(QWidget *widget, const QColor &colour)
 {
     if (!colour.isValid())
         return;
@@ -78,25 +80,25 @@ void PaintBackground(QWidget *widget, const QColor &colour)
     widget->setAutoFillBackground(true);
 }
 
-QWidget *CreateControl(const ControlRow &row, QWidget *parent)
+QWidget *createControl(const ControlRow &row, QWidget *parent)
 {
     const QString text = QString::fromUtf8(row.text);
-    const QRect box = twips::Rect(row.left, row.top, row.width, row.height);
+    const QRect box = twips::rect(row.left, row.top, row.width, row.height);
 
     QWidget *widget = nullptr;
     switch (row.kind) {
     case ControlKind::Label: {
-        auto *label = Make<QLabel>(row, parent);
+        auto *label = make<QLabel>(row, parent);
         label->setText(text);
         label->setAlignment(row.alignment | Qt::AlignTop);
         label->setWordWrap(true);
         label->setTextFormat(Qt::PlainText);
-        PaintBackground(label, row.background);
+        paintBackground(label, row.background);
         widget = label;
         break;
     }
     case ControlKind::TextBox: {
-        auto *box = Make<QLineEdit>(row, parent);
+        auto *box = make<QLineEdit>(row, parent);
         if (row.maxLength > 0)
             box->setMaxLength(row.maxLength);
         box->setReadOnly(row.readOnly);
@@ -105,22 +107,22 @@ QWidget *CreateControl(const ControlRow &row, QWidget *parent)
         break;
     }
     case ControlKind::PushButton: {
-        auto *button = Make<QPushButton>(row, parent);
+        auto *button = make<QPushButton>(row, parent);
         button->setText(text);
         widget = button;
         break;
     }
     case ControlKind::Frame: {
-        auto *frame = Make<QGroupBox>(row, parent);
+        auto *frame = make<QGroupBox>(row, parent);
         frame->setTitle(text);
         frame->setFocusPolicy(Qt::NoFocus);
-        PaintBackground(frame, row.background);
+        paintBackground(frame, row.background);
         widget = frame;
         break;
     }
     case ControlKind::Line:
         widget = new LineControl(
-            twips::Point(row.left, row.top), twips::Point(row.width, row.height), row.pen, parent);
+            twips::point(row.left, row.top), twips::point(row.width, row.height), row.pen, parent);
         break;
     case ControlKind::Circle:
         widget = new CircleControl(box, row.circle, parent);
@@ -142,24 +144,33 @@ QWidget *CreateControl(const ControlRow &row, QWidget *parent)
 
 } // namespace
 
-void BuildControls(QWidget *window, std::span<const ControlRow> table)
+QWidget *BuiltControls::widget(const char *name) const
 {
-    // Frames first, so their children have a parent whatever the table order.
-    auto parentOf = [window](const ControlRow &row) -> QWidget * {
-        if (!row.parent)
-            return window;
-        return window->findChild<QWidget *>(QString::fromLatin1(row.parent));
+    QWidget *found = m_byName.value(QString::fromLatin1(name));
+    if (!found)
+        qFatal("No control %s", name);
+    return found;
+}
+
+BuiltControls buildControls(QWidget *window, std::span<const ControlRow> table)
+{
+    BuiltControls built;
+    auto create = [&built, window](const ControlRow &row) {
+        // A row without a parent sits on the window, else in a frame made before it.
+        QWidget *parent = row.parent ? built.control<QGroupBox>(row.parent) : window;
+        built.m_byName.insert(QString::fromLatin1(row.name), createControl(row, parent));
     };
+    // Frames first, so their children have a parent whatever the table order.
     for (const ControlRow &row : table | std::views::reverse) {
         if (row.kind == ControlKind::Frame)
-            CreateControl(row, parentOf(row));
+            create(row);
     }
     for (const ControlRow &row : table | std::views::reverse) {
         if (row.kind != ControlKind::Frame)
-            CreateControl(row, parentOf(row));
+            create(row);
     }
     for (const ControlRow &row : table | std::views::reverse)
-        window->findChild<QWidget *>(QString::fromLatin1(row.name))->raise();
+        built.widget(row.name)->raise();
 
     std::vector<const ControlRow *> tabbed;
     for (const ControlRow &row : table) {
@@ -169,11 +180,12 @@ void BuildControls(QWidget *window, std::span<const ControlRow> table)
     std::ranges::sort(tabbed, {}, &ControlRow::tabIndex);
     QWidget *previous = nullptr;
     for (const ControlRow *row : tabbed) {
-        QWidget *widget = window->findChild<QWidget *>(QString::fromLatin1(row->name));
+        QWidget *widget = built.widget(row->name);
         if (widget->focusPolicy() == Qt::NoFocus)
             continue;
         if (previous)
             QWidget::setTabOrder(previous, widget);
         previous = widget;
     }
+    return built;
 }

@@ -8,7 +8,7 @@
 
 // One row of a window's control table: what the control is, where it sits
 // (in twips) and how it looks. A window is a list of these, topmost first,
-// and is built from the list by BuildControls().
+// and is built from the list by buildControls().
 
 enum class ControlKind { Label, TextBox, PushButton, Frame, Line, Circle };
 

@@ -10,19 +10,19 @@ namespace twips {
 constexpr int kPerPixel = 15;
 
 // Rounded to the nearest pixel (all layout values are non-negative).
-constexpr int ToPixels(int value)
+constexpr int toPixels(int value)
 {
     return (value + kPerPixel / 2) / kPerPixel;
 }
 
-constexpr QRect Rect(int left, int top, int width, int height)
+constexpr QRect rect(int left, int top, int width, int height)
 {
-    return QRect(ToPixels(left), ToPixels(top), ToPixels(width), ToPixels(height));
+    return QRect(toPixels(left), toPixels(top), toPixels(width), toPixels(height));
 }
 
-constexpr QPointF Point(int x, int y)
+constexpr QPointF point(int x, int y)
 {
-    return QPointF(ToPixels(x), ToPixels(y));
+    return QPointF(toPixels(x), toPixels(y));
 }
 
 } // namespace twips

@@ -12,18 +12,18 @@ Form2::Form2(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("Form2"));
-    appearance::SetUpFixedWindow(
+    appearance::setUpFixedWindow(
         this, QStringLiteral("Справка"), form2layout::kClientSize, form2layout::kBackground);
-    BuildControls(this, form2layout::Controls());
+    const BuiltControls built = buildControls(this, form2layout::controls());
 
-    auto *back = findChild<QPushButton *>(QStringLiteral("Command1"));
-    auto *about = findChild<QPushButton *>(QStringLiteral("Command2"));
+    auto *back = built.control<QPushButton>("Command1");
+    auto *about = built.control<QPushButton>("Command2");
     connect(back, &QPushButton::clicked, this, &Form2::goBack);
     connect(about, &QPushButton::clicked, this, &Form2::showAboutBox);
 
     // "Назад" has the lowest tab index of the controls that take the focus.
     back->setFocus();
-    appearance::CentreOnScreen(this);
+    appearance::centreOnScreen(this);
 }
 
 void Form2::closeEvent(QCloseEvent *event)

@@ -29,7 +29,7 @@ constexpr const char *kRatioOfCases
     = "   Вероятность вынуть белый шар из урны равен отношению количества "
       "благоприятных случаев (m) к общему числу случаев (n).";
 
-QWidget *NewExplanationLabel(QWidget *parent)
+QWidget *newExplanationLabel(QWidget *parent)
 {
     return new ExplanationLabel(parent);
 }
@@ -44,7 +44,7 @@ const CircleControl::Look kUrnLook {
 
 namespace form2layout {
 
-std::span<const ControlRow> Controls()
+std::span<const ControlRow> controls()
 {
     using enum ControlKind;
     // One row per control, topmost first.
@@ -65,7 +65,7 @@ std::span<const ControlRow> Controls()
          .accessibleName = "Черта между рисунками", .pen = kRulePen},
         {.name = "Label12", .kind = Label, .left = 1440, .top = 1200, .width = 3135,
          .height = 1095, .tabIndex = 8, .text = kTotalProbability, .background = kBackground,
-         .create = NewExplanationLabel},
+         .create = newExplanationLabel},
         {.name = "Label7", .kind = Label, .left = 480, .top = 3960, .width = 495, .height = 255,
          .tabIndex = 7, .text = "Рис. 2", .alignment = Qt::AlignHCenter,
          .background = kBackground},
@@ -94,13 +94,13 @@ std::span<const ControlRow> Controls()
          .background = kBackground},
         {.name = "Label10", .kind = Label, .left = 120, .top = 240, .width = 4455, .height = 855,
          .tabIndex = 1, .text = kChoosingASection, .background = kBackground,
-         .create = NewExplanationLabel},
+         .create = newExplanationLabel},
         {.name = "Label1", .kind = Label, .left = 120, .top = 0, .width = 2895, .height = 255,
          .tabIndex = 0, .text = "Решение задачи:", .font = FontRole::Bold,
          .background = kBackground},
         {.name = "Label16", .kind = Label, .left = 1440, .top = 2760, .width = 3135,
          .height = 855, .tabIndex = 9, .text = kRatioOfCases, .background = kBackground,
-         .create = NewExplanationLabel},
+         .create = newExplanationLabel},
     };
     // clang-format on
     return table;

@@ -14,9 +14,9 @@ namespace form2layout {
 inline const QColor kBackground = QColor(0xFF, 0xC0, 0xFF); // light pink
 inline const QColor kUrnFill = QColor(0xC0, 0xFF, 0xFF); // light cyan, also behind the numbers
 
-constexpr QSize kClientSize = twips::Rect(0, 0, 4725, 4335).size();
+constexpr QSize kClientSize = twips::rect(0, 0, 4725, 4335).size();
 
 // Every control of the window, topmost first.
-std::span<const ControlRow> Controls();
+std::span<const ControlRow> controls();
 
 } // namespace form2layout

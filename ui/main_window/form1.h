@@ -4,11 +4,15 @@
 
 #include <QWidget>
 
+#include <array>
 #include <memory>
 
 class Form2;
+class QLabel;
 class QLineEdit;
+namespace form1layout {
 struct InputTie;
+}
 
 // The exercise window. It is built from its control table (form1layout.h)
 // and holds the one record of ball counts for the whole run. Its handlers
@@ -35,7 +39,7 @@ private:
     // Before the window is first shown: the narrow form.
     void load();
     // A change of an input box's text, typed, deleted or pasted.
-    void inputChanged(const InputTie &tie, const QString &text);
+    void inputChanged(const form1layout::InputTie &tie, QLabel *caption, const QString &text);
     void calculateSectionProbabilities(); // Command1
     void calculateTotalProbability(); // Command2
     void calculatePooledProbability(); // Command4
@@ -45,9 +49,13 @@ private:
     // A result's display text, with the decimal separator of the user's
     // regional settings.
     static QString ResultText(double value);
-    void writeResult(const char *box, double value);
+    static void writeResult(QLineEdit *box, double value);
 
-    template <typename Control> Control *control(const char *name) const;
+    // The controls the handlers write, taken from the built window once.
+    std::array<QLineEdit *, 3> m_sectionResults {}; // Text7, Text8, Text9
+    QLineEdit *m_totalResult = nullptr; // Text10
+    QLineEdit *m_pooledResult = nullptr; // Text14
+    QWidget *m_panelEdge = nullptr; // Line2, shown only in the wide window
 
     urn::UrnCounts m_counts;
     PanelMode m_panelMode = PanelMode::Expanded; // as designed, until loaded

@@ -21,13 +21,13 @@ constexpr const char *kStatementText
       "2:\n"
       "3:";
 
-QWidget *NewStatementLabel(QWidget *parent)
+QWidget *newStatementLabel(QWidget *parent)
 {
     return new LinedLabel(parent);
 }
 
 // An input box holds one character, whole (see OneCharacterValidator).
-QWidget *NewInputBox(QWidget *parent)
+QWidget *newInputBox(QWidget *parent)
 {
     auto *box = new QLineEdit(parent);
     new OneCharacterValidator(box);
@@ -67,17 +67,17 @@ const ControlRow kControls[] = {
     {.name = "Frame2", .kind = Frame, .left = 2760, .top = 2640, .width = 1815, .height = 1215,
      .tabIndex = 16, .text = "Р(А)", .background = kBackground},
     {.name = "Text1", .kind = TextBox, .left = 480, .top = 1200, .width = 495, .height = 285,
-     .tabIndex = 7, .accessibleName = "Белые шары, секция 1", .create = NewInputBox},
+     .tabIndex = 7, .accessibleName = "Белые шары, секция 1", .create = newInputBox},
     {.name = "Text2", .kind = TextBox, .left = 1680, .top = 1200, .width = 495, .height = 285,
-     .tabIndex = 6, .accessibleName = "Черные шары, секция 1", .create = NewInputBox},
+     .tabIndex = 6, .accessibleName = "Черные шары, секция 1", .create = newInputBox},
     {.name = "Text3", .kind = TextBox, .left = 480, .top = 1560, .width = 495, .height = 285,
-     .tabIndex = 5, .accessibleName = "Белые шары, секция 2", .create = NewInputBox},
+     .tabIndex = 5, .accessibleName = "Белые шары, секция 2", .create = newInputBox},
     {.name = "Text4", .kind = TextBox, .left = 1680, .top = 1560, .width = 495, .height = 285,
-     .tabIndex = 4, .accessibleName = "Черные шары, секция 2", .create = NewInputBox},
+     .tabIndex = 4, .accessibleName = "Черные шары, секция 2", .create = newInputBox},
     {.name = "Text5", .kind = TextBox, .left = 480, .top = 1920, .width = 495, .height = 285,
-     .tabIndex = 3, .accessibleName = "Белые шары, секция 3", .create = NewInputBox},
+     .tabIndex = 3, .accessibleName = "Белые шары, секция 3", .create = newInputBox},
     {.name = "Text6", .kind = TextBox, .left = 1680, .top = 1920, .width = 495, .height = 285,
-     .tabIndex = 2, .accessibleName = "Черные шары, секция 3", .create = NewInputBox},
+     .tabIndex = 2, .accessibleName = "Черные шары, секция 3", .create = newInputBox},
     // The section probabilities; the frame's own controls are placed from
     // its top-left corner.
     {.name = "Frame1", .kind = Frame, .left = 120, .top = 2640, .width = 2535, .height = 1215,
@@ -128,7 +128,7 @@ const ControlRow kControls[] = {
      .tabIndex = 8, .text = "черных шаров", .background = kBackground},
     {.name = "Label4", .kind = Label, .left = 120, .top = 240, .width = 4455, .height = 1935,
      .tabIndex = 1, .text = kStatementText, .background = kBackground,
-     .create = NewStatementLabel},
+     .create = newStatementLabel},
     {.name = "Label5", .kind = Label, .left = 1560, .top = 0, .width = 1455, .height = 255,
      .tabIndex = 0, .text = "Задача 2", .font = FontRole::TitleItalic,
      .alignment = Qt::AlignHCenter, .background = kBackground},
@@ -137,7 +137,7 @@ const ControlRow kControls[] = {
 
 } // namespace
 
-std::span<const ControlRow> form1layout::Controls()
+std::span<const ControlRow> form1layout::controls()
 {
     return kControls;
 }

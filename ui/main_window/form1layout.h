@@ -1,10 +1,13 @@
 #pragma once
 
+#include "captions.h"
 #include "controlrow.h"
+#include "urncounts.h"
 
 #include <QColor>
 
 #include <span>
+#include <string_view>
 
 // The main window's controls as data: one row per control, topmost first,
 // with positions and sizes in twips. Form1 builds itself from this table.
@@ -24,6 +27,23 @@ inline constexpr int kCollapsedClientWidth = 4710;
 inline constexpr const char *kStatement = "Label4";
 inline constexpr const char *kStatementRows[] = { "Text1", "Text3", "Text5" };
 
-std::span<const ControlRow> Controls();
+// Each input box sets one count and rewrites one caption by its rule.
+struct InputTie {
+    const char *box;
+    double urn::UrnCounts::*count;
+    const char *caption;
+    std::string_view (*captionRule)(std::string_view text) noexcept;
+};
+
+inline constexpr InputTie kInputTies[] = {
+    { "Text1", &urn::UrnCounts::White1, "Label18", urn::WhiteCaption },
+    { "Text2", &urn::UrnCounts::Black1, "Label19", urn::BlackCaption },
+    { "Text3", &urn::UrnCounts::White2, "Label20", urn::WhiteCaption },
+    { "Text4", &urn::UrnCounts::Black2, "Label22", urn::BlackCaption },
+    { "Text5", &urn::UrnCounts::White3, "Label21", urn::WhiteCaption },
+    { "Text6", &urn::UrnCounts::Black3, "Label23", urn::BlackCaption },
+};
+
+std::span<const ControlRow> controls();
 
 } // namespace form1layout

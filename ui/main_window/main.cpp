@@ -10,7 +10,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     // Lets Wayland desktops match the windows to the menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(URN_APP_ID));
-    appearance::ApplyToApplication(app);
+    appearance::applyToApplication(app);
     Form1 form;
     form.show();
     return QApplication::exec();

@@ -9,7 +9,7 @@ namespace {
 
 // One code point that is a character: a BMP unit that is not half of a
 // surrogate pair, or a complete pair.
-bool IsOneCodePoint(QStringView text)
+bool isOneCodePoint(QStringView text)
 {
     if (text.size() == 1)
         return !text[0].isSurrogate();
@@ -17,7 +17,7 @@ bool IsOneCodePoint(QStringView text)
 }
 
 // The first user-perceived character (grapheme cluster) of a text.
-QStringView FirstGrapheme(QStringView text)
+QStringView firstGrapheme(QStringView text)
 {
     QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text.data(), int(text.size()));
     const qsizetype end = finder.toNextBoundary();
@@ -34,14 +34,14 @@ OneCharacterValidator::OneCharacterValidator(QLineEdit *box)
     connect(box, &QLineEdit::textChanged, this, [this](const QString &text) { m_accepted = text; });
 }
 
-bool OneCharacterValidator::IsAtMostOneCharacter(const QString &text)
+bool OneCharacterValidator::isAtMostOneCharacter(const QString &text)
 {
-    return text.isEmpty() || IsOneCodePoint(text);
+    return text.isEmpty() || isOneCodePoint(text);
 }
 
 QValidator::State OneCharacterValidator::validate(QString &input, int &pos) const
 {
-    if (IsAtMostOneCharacter(input))
+    if (isAtMostOneCharacter(input))
         return Acceptable;
 
     // What the edit took out of the old text and put in: the two texts
@@ -60,8 +60,8 @@ QValidator::State OneCharacterValidator::validate(QString &input, int &pos) cons
         return Invalid; // the old character stays, and there is no room beside it
 
     const QStringView inserted = QStringView(input).sliced(head, input.size() - head - tail);
-    const QStringView first = FirstGrapheme(inserted);
-    if (!IsOneCodePoint(first))
+    const QStringView first = firstGrapheme(inserted);
+    if (!isOneCodePoint(first))
         return Invalid; // a lone surrogate, or a letter with its marks
     input = first.toString();
     pos = int(input.size());

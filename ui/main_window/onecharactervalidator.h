@@ -24,7 +24,7 @@ public:
     State validate(QString &input, int &pos) const override;
 
     // True for the texts the box may hold: empty or one whole character.
-    static bool IsAtMostOneCharacter(const QString &text);
+    static bool isAtMostOneCharacter(const QString &text);
 
 private:
     QString m_accepted; // the box's text before the edit being validated
