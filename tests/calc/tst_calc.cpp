@@ -1,14 +1,18 @@
 // Tests of the calculation core: the count a box's text stands for, the
 // captions after the boxes, the formulas and their result texts on worked
-// examples, and every urn of counts 0 to 9 against exact fractions.
+// examples, the exact fractions and the working shown beside the results,
+// and every urn of counts 0 to 9 against exact fractions.
 //
 // initTestCase() takes the C locale from the environment, as the window does
 // through Qt; CTest runs the program once more under a comma locale.
 
 #include "captions.h"
 #include "decimalexpansion.h"
+#include "exactprobability.h"
+#include "fraction.h"
 #include "probability.h"
 #include "urncounts.h"
+#include "working.h"
 
 #include <QElapsedTimer>
 #include <QStringList>
@@ -16,8 +20,10 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <clocale>
 #include <cstdint>
+#include <cstdlib>
 #include <numeric>
 #include <set>
 #include <string>
@@ -76,6 +82,83 @@ const WorkedExample WorkedExamples[] = {
         "0,0357142857142857", "0,033333", "0,035714" },
     { "all empty", { 0, 0, 0, 0, 0, 0 }, { "0", "0", "0" }, "0", "0", "0", "0" },
 };
+
+// The exact fractions of the worked examples, as numerator and denominator
+// in lowest terms, and the working shown with each result, with a comma.
+struct WorkedFraction {
+    std::int64_t numerator;
+    std::int64_t denominator;
+};
+
+struct WorkedWorking {
+    const char *name;
+    UrnCounts counts;
+    std::array<WorkedFraction, 3> sectionFractions;
+    WorkedFraction totalFraction;
+    WorkedFraction pooledFraction;
+    std::array<const char *, 3> sections;
+    const char *total;
+    const char *pooled;
+};
+
+const WorkedWorking WorkedWorkings[] = {
+    { "(1,1) (1,1) (1,1)", { 1, 1, 1, 1, 1, 1 }, { { { 1, 2 }, { 1, 2 }, { 1, 2 } } }, { 1, 2 },
+        { 1, 2 },
+        { "Р(А|Н1) = 1 / (1 + 1) = 1/2 = 0,5", "Р(А|Н2) = 1 / (1 + 1) = 1/2 = 0,5",
+            "Р(А|Н3) = 1 / (1 + 1) = 1/2 = 0,5" },
+        "Р(А) = 1/3 · 1/2 + 1/3 · 1/2 + 1/3 · 1/2 = 1/2 = 0,5",
+        "Р(А) без перегородок = (1 + 1 + 1) / (1 + 1 + 1 + 1 + 1 + 1) = 1/2 = 0,5" },
+    { "(2,1) (1,3) (0,4)", { 2, 1, 1, 3, 0, 4 }, { { { 2, 3 }, { 1, 4 }, { 0, 1 } } }, { 11, 36 },
+        { 3, 11 },
+        { "Р(А|Н1) = 2 / (2 + 1) = 2/3 ≈ 0,666666666666667", "Р(А|Н2) = 1 / (1 + 3) = 1/4 = 0,25",
+            "Р(А|Н3) = 0 / (0 + 4) = 0" },
+        "Р(А) = 1/3 · 2/3 + 1/3 · 1/4 + 1/3 · 0 = 11/36 ≈ 0,305555555555556",
+        "Р(А) без перегородок = (2 + 1 + 0) / (2 + 1 + 1 + 3 + 0 + 4) = 3/11 ≈ 0,272727272727273" },
+    { "(1,2) (3,4) (5,6)", { 1, 2, 3, 4, 5, 6 }, { { { 1, 3 }, { 3, 7 }, { 5, 11 } } },
+        { 281, 693 }, { 3, 7 },
+        { "Р(А|Н1) = 1 / (1 + 2) = 1/3 ≈ 0,333333333333333",
+            "Р(А|Н2) = 3 / (3 + 4) = 3/7 ≈ 0,428571428571429",
+            "Р(А|Н3) = 5 / (5 + 6) = 5/11 ≈ 0,454545454545455" },
+        "Р(А) = 1/3 · 1/3 + 1/3 · 3/7 + 1/3 · 5/11 = 281/693 ≈ 0,405483405483405",
+        "Р(А) без перегородок = (1 + 3 + 5) / (1 + 2 + 3 + 4 + 5 + 6) = 3/7 ≈ 0,428571428571429" },
+    { "(9,0) (9,0) (9,0)", { 9, 0, 9, 0, 9, 0 }, { { { 1, 1 }, { 1, 1 }, { 1, 1 } } }, { 1, 1 },
+        { 1, 1 },
+        { "Р(А|Н1) = 9 / (9 + 0) = 1", "Р(А|Н2) = 9 / (9 + 0) = 1", "Р(А|Н3) = 9 / (9 + 0) = 1" },
+        "Р(А) = 1/3 · 1 + 1/3 · 1 + 1/3 · 1 = 1",
+        "Р(А) без перегородок = (9 + 9 + 9) / (9 + 0 + 9 + 0 + 9 + 0) = 1" },
+    { "(0,0) (3,0) (0,0)", { 0, 0, 3, 0, 0, 0 }, { { { 0, 1 }, { 1, 1 }, { 0, 1 } } }, { 1, 3 },
+        { 1, 1 },
+        { "Р(А|Н1) = 0 (секция 1 пуста)", "Р(А|Н2) = 3 / (3 + 0) = 1",
+            "Р(А|Н3) = 0 (секция 3 пуста)" },
+        "Р(А) = 1/3 · 0 + 1/3 · 1 + 1/3 · 0 = 1/3 ≈ 0,333333333333333",
+        "Р(А) без перегородок = (0 + 3 + 0) / (0 + 0 + 3 + 0 + 0 + 0) = 1" },
+    { "(1,9) (0,9) (0,9)", { 1, 9, 0, 9, 0, 9 }, { { { 1, 10 }, { 0, 1 }, { 0, 1 } } }, { 1, 30 },
+        { 1, 28 },
+        { "Р(А|Н1) = 1 / (1 + 9) = 1/10 = 0,1", "Р(А|Н2) = 0 / (0 + 9) = 0",
+            "Р(А|Н3) = 0 / (0 + 9) = 0" },
+        "Р(А) = 1/3 · 1/10 + 1/3 · 0 + 1/3 · 0 = 1/30 ≈ 0,0333333333333333",
+        "Р(А) без перегородок = (1 + 0 + 0) / (1 + 9 + 0 + 9 + 0 + 9) = 1/28 ≈ "
+        "0,0357142857142857" },
+    { "all empty", { 0, 0, 0, 0, 0, 0 }, { { { 0, 1 }, { 0, 1 }, { 0, 1 } } }, { 0, 1 }, { 0, 1 },
+        { "Р(А|Н1) = 0 (секция 1 пуста)", "Р(А|Н2) = 0 (секция 2 пуста)",
+            "Р(А|Н3) = 0 (секция 3 пуста)" },
+        "Р(А) = 1/3 · 0 + 1/3 · 0 + 1/3 · 0 = 0", "Р(А) без перегородок = 0 (урна пуста)" },
+};
+
+QString FractionText(std::int64_t numerator, std::int64_t denominator)
+{
+    return QStringLiteral("%1/%2").arg(numerator).arg(denominator);
+}
+
+QString FractionText(const urn::Fraction &fraction)
+{
+    return FractionText(fraction.numerator(), fraction.denominator());
+}
+
+QString FractionText(const WorkedFraction &fraction)
+{
+    return FractionText(fraction.numerator, fraction.denominator);
+}
 
 // How far off the double a formula computes may be, in halves of its unit
 // in the last place. Section and pooled: one correctly rounded quotient of
@@ -147,6 +230,65 @@ private:
     QStringList faults_;
 };
 
+// Compares the program's exact fractions with the test's own for many urns:
+// equal values, lowest terms, the decimal in the working the correct
+// rounding of the value, and the double result of the formula within its
+// rounding error of the value.
+class FractionComparison {
+public:
+    explicit FractionComparison(int errorHalfUlps)
+        : errorHalfUlps_(errorHalfUlps)
+    {
+    }
+
+    // what() names the compared value; it is called only for a fault.
+    template <typename What>
+    void compare(const urn::Fraction &fraction, std::int64_t numerator, std::int64_t denominator,
+        double result, std::string_view separator, const What &what)
+    {
+        ++compared_;
+        // Both are non-negative, so the distance of their bit patterns is
+        // the number of doubles from one to the other.
+        const std::int64_t ulps = std::abs(
+            std::bit_cast<std::int64_t>(fraction.value()) - std::bit_cast<std::int64_t>(result));
+        maxUlps_ = std::max(maxUlps_, ulps);
+
+        QStringList found;
+        if (fraction.numerator() * denominator != numerator * fraction.denominator())
+            found << QStringLiteral("not equal to %1").arg(FractionText(numerator, denominator));
+        if (std::gcd(fraction.numerator(), fraction.denominator()) != 1
+            || fraction.denominator() <= 0)
+            found << QStringLiteral("not in lowest terms");
+        if (2 * ulps > errorHalfUlps_ + 1) // the value itself is rounded by half an ulp
+            found << QStringLiteral("%1 ulps from the double result").arg(ulps);
+        const std::string decimal
+            = urn::roundedDecimal(fraction, SignificantDigits, separator).text;
+        const std::string expected
+            = DecimalExpansion(numerator, denominator, SignificantDigits).nearest(separator);
+        if (decimal != expected)
+            found << QStringLiteral("decimal %1, exact rounding %2")
+                         .arg(Text(decimal), Text(expected));
+        if (found.isEmpty())
+            return;
+        if (faults_.size() < 10)
+            faults_ << QStringLiteral("%1 = %2: %3")
+                           .arg(what(), FractionText(fraction), found.join(QStringLiteral(", ")));
+        ++faultCount_;
+    }
+
+    int compared() const { return compared_; }
+    std::int64_t maxUlps() const { return maxUlps_; }
+    int faultCount() const { return faultCount_; }
+    const QStringList &faults() const { return faults_; }
+
+private:
+    int errorHalfUlps_;
+    int compared_ = 0;
+    std::int64_t maxUlps_ = 0;
+    int faultCount_ = 0;
+    QStringList faults_;
+};
+
 } // namespace
 
 class CalcTest : public QObject {
@@ -166,6 +308,12 @@ private slots:
 
     void totalFollowsOrderOfOperations_data();
     void totalFollowsOrderOfOperations();
+
+    void fractionArithmetic();
+    void roundedDecimal_data();
+    void roundedDecimal();
+    void workedFractions_data();
+    void workedFractions();
 
     void decimalExpansion_data();
     void decimalExpansion();
@@ -369,6 +517,119 @@ void CalcTest::totalFollowsOrderOfOperations()
     QCOMPARE(Text(urn::ResultText(urn::TotalProbability(counts), ",")), total);
 }
 
+void CalcTest::fractionArithmetic()
+{
+    using urn::Fraction;
+    QCOMPARE(FractionText(Fraction(6, 8)), QStringLiteral("3/4"));
+    QCOMPARE(FractionText(Fraction(0, 7)), QStringLiteral("0/1"));
+    QCOMPARE(FractionText(Fraction(9, 9)), QStringLiteral("1/1"));
+    QCOMPARE(FractionText(Fraction()), QStringLiteral("0/1"));
+    QCOMPARE(FractionText(Fraction(1, 6) + Fraction(1, 3)), QStringLiteral("1/2"));
+    QCOMPARE(FractionText(Fraction(2, 3) * Fraction(3, 4)), QStringLiteral("1/2"));
+    QCOMPARE(FractionText(Fraction(1, 3) * Fraction(0, 1) + Fraction(1, 3)), QStringLiteral("1/3"));
+    QVERIFY(Fraction(2, 4) == Fraction(1, 2));
+    QVERIFY(!(Fraction(1, 3) == Fraction(1, 2)));
+
+    // Written as in the working: a whole value as the whole number.
+    QCOMPARE(Text(urn::fractionText(Fraction(11, 36))), QStringLiteral("11/36"));
+    QCOMPARE(Text(urn::fractionText(Fraction(4, 4))), QStringLiteral("1"));
+    QCOMPARE(Text(urn::fractionText(Fraction(0, 3))), QStringLiteral("0"));
+}
+
+// Worked out by hand.
+void CalcTest::roundedDecimal_data()
+{
+    QTest::addColumn<qint64>("numerator");
+    QTest::addColumn<qint64>("denominator");
+    QTest::addColumn<int>("digits");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("exact");
+
+    QTest::newRow("0") << qint64(0) << qint64(1) << 15 << "0" << true;
+    QTest::newRow("1") << qint64(1) << qint64(1) << 15 << "1" << true;
+    QTest::newRow("7") << qint64(7) << qint64(1) << 15 << "7" << true;
+    QTest::newRow("1/2") << qint64(1) << qint64(2) << 15 << "0,5" << true;
+    QTest::newRow("1/3") << qint64(1) << qint64(3) << 15 << "0,333333333333333" << false;
+    QTest::newRow("2/3 rounds up") << qint64(2) << qint64(3) << 15 << "0,666666666666667" << false;
+    QTest::newRow("1/30: leading zeros are not significant")
+        << qint64(1) << qint64(30) << 15 << "0,0333333333333333" << false;
+    QTest::newRow("1/16384 ends after 14 decimals")
+        << qint64(1) << qint64(16384) << 15 << "0,00006103515625" << true;
+    QTest::newRow("281/693") << qint64(281) << qint64(693) << 15 << "0,405483405483405" << false;
+    QTest::newRow("12/17, the double's text is 0,705882352941177")
+        << qint64(12) << qint64(17) << 15 << "0,705882352941176" << false;
+    QTest::newRow("12/7") << qint64(12) << qint64(7) << 3 << "1,71" << false;
+    QTest::newRow("1/8 to 2 digits: half up") << qint64(1) << qint64(8) << 2 << "0,13" << false;
+    QTest::newRow("201/2000 to 2 digits: the trailing zero dropped")
+        << qint64(201) << qint64(2000) << 2 << "0,1" << false;
+    QTest::newRow("999/1000 to 2 digits carries to 1")
+        << qint64(999) << qint64(1000) << 2 << "1" << false;
+    QTest::newRow("19/2 to 1 digit carries to 10") << qint64(19) << qint64(2) << 1 << "10" << false;
+}
+
+void CalcTest::roundedDecimal()
+{
+    QFETCH(qint64, numerator);
+    QFETCH(qint64, denominator);
+    QFETCH(int, digits);
+    QFETCH(QString, text);
+    QFETCH(bool, exact);
+
+    const urn::RoundedDecimal decimal
+        = urn::roundedDecimal(urn::Fraction(numerator, denominator), digits, ",");
+    QCOMPARE(Text(decimal.text), text);
+    QCOMPARE(decimal.isExact, exact);
+    QCOMPARE(
+        Text(urn::roundedDecimal(urn::Fraction(numerator, denominator), digits, "\u066B").text),
+        QString(text).replace(QLatin1Char(','), QChar(0x066B)));
+}
+
+void CalcTest::workedFractions_data()
+{
+    QTest::addColumn<QByteArray>("separator");
+    QTest::addColumn<UrnCounts>("counts");
+    QTest::addColumn<QStringList>("fractions"); // P(A|H1), P(A|H2), P(A|H3), P(A), pooled
+    QTest::addColumn<QStringList>("workings"); // the same order
+
+    for (const Separator &separator : Separators) {
+        for (const WorkedWorking &example : WorkedWorkings) {
+            QStringList fractions;
+            for (const WorkedFraction &fraction : example.sectionFractions)
+                fractions << FractionText(fraction);
+            fractions << FractionText(example.totalFraction)
+                      << FractionText(example.pooledFraction);
+            QStringList workings;
+            for (const char *working : example.sections)
+                workings << QString::fromUtf8(working);
+            workings << QString::fromUtf8(example.total) << QString::fromUtf8(example.pooled);
+            workings.replaceInStrings(QStringLiteral(","), QString::fromUtf8(separator.text));
+            QTest::addRow("%s, %s", example.name, separator.name)
+                << QByteArray(separator.text) << example.counts << fractions << workings;
+        }
+    }
+}
+
+void CalcTest::workedFractions()
+{
+    QFETCH(QByteArray, separator);
+    QFETCH(UrnCounts, counts);
+    QFETCH(QStringList, fractions);
+    QFETCH(QStringList, workings);
+
+    const std::string_view sep = View(separator);
+    const std::array<std::pair<double, double>, 3> sections { { { counts.White1, counts.Black1 },
+        { counts.White2, counts.Black2 }, { counts.White3, counts.Black3 } } };
+    for (int i = 0; i < 3; ++i) {
+        const auto [white, black] = sections[static_cast<std::size_t>(i)];
+        QCOMPARE(FractionText(urn::sectionFraction(white, black)), fractions[i]);
+        QCOMPARE(Text(urn::sectionWorking(i + 1, white, black, sep)), workings[i]);
+    }
+    QCOMPARE(FractionText(urn::totalFraction(counts)), fractions[3]);
+    QCOMPARE(Text(urn::totalWorking(counts, sep)), workings[3]);
+    QCOMPARE(FractionText(urn::pooledFraction(counts)), fractions[4]);
+    QCOMPARE(Text(urn::pooledWorking(counts, sep)), workings[4]);
+}
+
 // The oracle itself, on values worked out by hand.
 void CalcTest::decimalExpansion_data()
 {
@@ -430,17 +691,26 @@ void CalcTest::decimalExpansion()
 void CalcTest::everySectionAgainstExactFraction()
 {
     ExactComparison comparison;
+    FractionComparison fractions(QuotientErrorHalfUlps);
     for (const Separator &separator : Separators) {
         for (int white = 0; white <= 9; ++white) {
             for (int black = 0; black <= 9; ++black) {
                 const int all = white + black;
-                comparison.compare(
-                    urn::ResultText(urn::SectionProbability(white, black), separator.text), white,
-                    all == 0 ? 1 : all, QuotientErrorHalfUlps, separator.text,
-                    [=] { return QStringLiteral("P(A|H) of (%1,%2)").arg(white).arg(black); });
+                const auto what
+                    = [=] { return QStringLiteral("P(A|H) of (%1,%2)").arg(white).arg(black); };
+                const double result = urn::SectionProbability(white, black);
+                comparison.compare(urn::ResultText(result, separator.text), white,
+                    all == 0 ? 1 : all, QuotientErrorHalfUlps, separator.text, what);
+                fractions.compare(urn::sectionFraction(white, black), white, all == 0 ? 1 : all,
+                    result, separator.text, what);
             }
         }
     }
+    for (const QString &fault : fractions.faults())
+        qWarning("%s", qPrintable(fault));
+    qInfo("section fractions compared: %d, at most %lld ulps from the double, faults: %d",
+        fractions.compared(), static_cast<long long>(fractions.maxUlps()), fractions.faultCount());
+    QCOMPARE(fractions.faultCount(), 0);
     for (const QString &example : comparison.acceptedExamples())
         qInfo("accepted near a midpoint: %s", qPrintable(example));
     for (const QString &fault : comparison.faults())
@@ -459,6 +729,8 @@ void CalcTest::everyUrnAgainstExactFractions()
 
     ExactComparison total;
     ExactComparison pooled;
+    FractionComparison totalFractions(TotalErrorHalfUlps);
+    FractionComparison pooledFractions(QuotientErrorHalfUlps);
     std::array<int, 6> n {}; // White1, Black1, White2, Black2, White3, Black3
     for (int urnIndex = 0; urnIndex < 1'000'000; ++urnIndex) {
         for (int i = 0, rest = urnIndex; i < 6; ++i, rest /= 10)
@@ -491,10 +763,16 @@ void CalcTest::everyUrnAgainstExactFractions()
                     .arg(n[5]);
             };
         };
-        total.compare(urn::ResultText(urn::TotalProbability(counts), separator), totalNumerator,
-            totalDenominator, TotalErrorHalfUlps, separator, naming("P(A)"));
-        pooled.compare(urn::ResultText(urn::PooledProbability(counts), separator), pooledWhite,
+        const double totalResult = urn::TotalProbability(counts);
+        const double pooledResult = urn::PooledProbability(counts);
+        total.compare(urn::ResultText(totalResult, separator), totalNumerator, totalDenominator,
+            TotalErrorHalfUlps, separator, naming("P(A)"));
+        pooled.compare(urn::ResultText(pooledResult, separator), pooledWhite,
             pooledAll == 0 ? 1 : pooledAll, QuotientErrorHalfUlps, separator, naming("pooled"));
+        totalFractions.compare(urn::totalFraction(counts), totalNumerator, totalDenominator,
+            totalResult, separator, naming("P(A)"));
+        pooledFractions.compare(urn::pooledFraction(counts), pooledWhite,
+            pooledAll == 0 ? 1 : pooledAll, pooledResult, separator, naming("pooled"));
     }
 
     for (const QString &example : total.acceptedExamples() + pooled.acceptedExamples())
@@ -508,9 +786,18 @@ void CalcTest::everyUrnAgainstExactFractions()
             comparison->accepted(), comparison->acceptedFractions(), comparison->ties(),
             comparison->faultCount());
     }
+    for (const QString &fault : totalFractions.faults() + pooledFractions.faults())
+        qWarning("%s", qPrintable(fault));
+    for (const FractionComparison *comparison : { &totalFractions, &pooledFractions }) {
+        qInfo("%s fractions compared: %d, at most %lld ulps from the double, faults: %d",
+            comparison == &totalFractions ? "P(A)" : "pooled", comparison->compared(),
+            static_cast<long long>(comparison->maxUlps()), comparison->faultCount());
+    }
     qInfo("1000000 urns in %lld ms", static_cast<long long>(timer.elapsed()));
     QCOMPARE(total.faultCount(), 0);
     QCOMPARE(pooled.faultCount(), 0);
+    QCOMPARE(totalFractions.faultCount(), 0);
+    QCOMPARE(pooledFractions.faultCount(), 0);
 }
 
 QTEST_GUILESS_MAIN(CalcTest)

@@ -1,0 +1,24 @@
+// SPDX-FileCopyrightText: 2026 Zadacha 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "fraction.h"
+#include "urncounts.h"
+
+namespace urn {
+
+// The three results of probability.h as exact fractions, for the working
+// shown beside the decimal results. The counts must be whole numbers from 0
+// to 9, as the one-character boxes give them.
+
+// P(A|Hi) = white / (white + black); 0 for an empty section.
+Fraction sectionFraction(double white, double black);
+
+// P(A) = 1/3 P(A|H1) + 1/3 P(A|H2) + 1/3 P(A|H3), summed exactly.
+Fraction totalFraction(const UrnCounts &counts);
+
+// All white balls over all balls; 0 for an empty urn.
+Fraction pooledFraction(const UrnCounts &counts);
+
+} // namespace urn
