@@ -9,12 +9,10 @@ set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
 
 set(URN_ASSETS_DIR ${PROJECT_SOURCE_DIR}/assets)
 
-if(TARGET zadacha2)
-    # It links only the system's Qt, so the installed program needs no
-    # run path (the toolkit's project set-up would give it $ORIGIN/../lib).
-    set_target_properties(zadacha2 PROPERTIES INSTALL_RPATH "")
-    install(TARGETS zadacha2 RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-endif()
+# It links only the system's Qt, so the installed program needs no run path
+# (the toolkit's project set-up would give it $ORIGIN/../lib).
+set_target_properties(zadacha2 PROPERTIES INSTALL_RPATH "")
+install(TARGETS zadacha2 RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 install(FILES ${URN_ASSETS_DIR}/${URN_APP_ID}.desktop
     DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
