@@ -5,34 +5,21 @@ X input events through XTEST."""
 import os
 import select
 import subprocess
+import sys
 import time
 
 from Xlib import X, XK, display, error
 from Xlib.ext import xtest
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "common"))
+from virtualdisplay import start_xvfb  # noqa: E402
 
 
 class VirtualDisplay:
     """An Xvfb on a free display number, ended by stop()."""
 
     def __init__(self):
-        read_end, write_end = os.pipe()
-        self._process = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
-             "-dpi", "96", "-nolisten", "tcp", "-noreset"],
-            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        os.close(write_end)
-        number = b""
-        deadline = time.monotonic() + 30
-        while not number.endswith(b"\n"):
-            ready, _, _ = select.select([read_end], [], [], max(0.0, deadline - time.monotonic()))
-            chunk = os.read(read_end, 16) if ready else b""
-            if not chunk:
-                os.close(read_end)
-                self.stop()
-                raise RuntimeError("Xvfb did not start")
-            number += chunk
-        os.close(read_end)
-        self.name = ":" + number.decode().strip()
+        self._process, self.name = start_xvfb(1280, 1024, timeout=30)
         self.x = display.Display(self.name)
         self.root = self.x.screen().root
         # Top-level windows that get mapped are reported to us.

@@ -12,6 +12,7 @@
 #include "fraction.h"
 #include "probability.h"
 #include "urncounts.h"
+#include "workedurns.h"
 #include "working.h"
 
 #include <QElapsedTimer>
@@ -55,33 +56,6 @@ struct Separator {
 // separator U+066B, two bytes in UTF-8.
 constexpr std::array<Separator, 3> Separators { { { "comma", "," }, { "point", "." },
     { "arabic", "\u066B" } } };
-
-// Worked examples of the result boxes, written with a comma.
-struct WorkedExample {
-    const char *name;
-    UrnCounts counts;
-    std::array<const char *, 3> sections; // P(A|H1), P(A|H2), P(A|H3)
-    const char *total; // P(A), whole text
-    const char *pooled; // whole text
-    const char *totalBox; // what the 8-character boxes show
-    const char *pooledBox;
-};
-
-const WorkedExample WorkedExamples[] = {
-    { "(1,1) (1,1) (1,1)", { 1, 1, 1, 1, 1, 1 }, { "0,5", "0,5", "0,5" }, "0,5", "0,5", "0,5",
-        "0,5" },
-    { "(2,1) (1,3) (0,4)", { 2, 1, 1, 3, 0, 4 }, { "0,666666666666667", "0,25", "0" },
-        "0,305555555555556", "0,272727272727273", "0,305555", "0,272727" },
-    { "(1,2) (3,4) (5,6)", { 1, 2, 3, 4, 5, 6 },
-        { "0,333333333333333", "0,428571428571429", "0,454545454545455" }, "0,405483405483405",
-        "0,428571428571429", "0,405483", "0,428571" },
-    { "(9,0) (9,0) (9,0)", { 9, 0, 9, 0, 9, 0 }, { "1", "1", "1" }, "1", "1", "1", "1" },
-    { "(0,0) (3,0) (0,0)", { 0, 0, 3, 0, 0, 0 }, { "0", "1", "0" }, "0,333333333333333", "1",
-        "0,333333", "1" },
-    { "(1,9) (0,9) (0,9)", { 1, 9, 0, 9, 0, 9 }, { "0,1", "0", "0" }, "0,0333333333333333",
-        "0,0357142857142857", "0,033333", "0,035714" },
-    { "all empty", { 0, 0, 0, 0, 0, 0 }, { "0", "0", "0" }, "0", "0", "0", "0" },
-};
 
 // The exact fractions of the worked examples, as numerator and denominator
 // in lowest terms, and the working shown with each result, with a comma.
@@ -455,7 +429,7 @@ void CalcTest::workedExamples_data()
         const auto withSeparator = [&sep](const char *text) {
             return QString::fromUtf8(text).replace(QLatin1Char(','), sep);
         };
-        for (const WorkedExample &example : WorkedExamples) {
+        for (const urntest::WorkedUrn &example : urntest::kWorkedUrns) {
             QStringList sections;
             for (const char *section : example.sections)
                 sections << withSeparator(section);

@@ -8,11 +8,14 @@ everything it spawned, by that group's id when the desktop closes.
 
 import ctypes
 import os
-import select
 import signal
 import subprocess
+import sys
 import tempfile
 import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "common"))
+from virtualdisplay import read_reported_line, start_xvfb  # noqa: E402
 
 STEP_TIMEOUT = 20.0  # seconds; no single wait may take longer
 
@@ -31,21 +34,6 @@ def wait_for(what, probe, timeout=STEP_TIMEOUT, interval=0.05):
         if time.monotonic() > deadline:
             raise Failure(f"gave up after {timeout:g} s waiting for {what}")
         time.sleep(interval)
-
-
-def _read_line(fd, what, timeout=STEP_TIMEOUT):
-    """Reads one line that a starting server writes to the pipe fd."""
-    data = b""
-    deadline = time.monotonic() + timeout
-    while not data.endswith(b"\n"):
-        left = deadline - time.monotonic()
-        if left <= 0 or not select.select([fd], [], [], left)[0]:
-            raise Failure(f"{what} did not report within {timeout:g} s")
-        chunk = os.read(fd, 256)
-        if not chunk:
-            raise Failure(f"{what} ended before reporting")
-        data += chunk
-    return data.decode().strip()
 
 
 def _become_subreaper():
@@ -179,19 +167,9 @@ class VirtualDesktop:
         return False
 
     def _start_display(self):
-        read_end, write_end = os.pipe()
-        try:
-            width, height = self._size
-            self.start("xvfb", ["Xvfb", "-displayfd", str(write_end),
-                                "-screen", "0", f"{width}x{height}x24", "-dpi", "96",
-                                "-nolisten", "tcp", "-noreset"], pass_fds=(write_end,))
-            os.close(write_end)
-            write_end = -1
-            self.display = ":" + _read_line(read_end, "Xvfb")
-        finally:
-            os.close(read_end)
-            if write_end >= 0:
-                os.close(write_end)
+        width, height = self._size
+        _, self.display = start_xvfb(
+            width, height, lambda argv, fds: self.start("xvfb", argv, pass_fds=fds), STEP_TIMEOUT)
         self.env["DISPLAY"] = self.display
 
     def _start_session_bus(self):
@@ -204,7 +182,7 @@ class VirtualDesktop:
                                 f"--print-address={write_end}"], pass_fds=(write_end,))
             os.close(write_end)
             write_end = -1
-            self.env["DBUS_SESSION_BUS_ADDRESS"] = _read_line(read_end, "dbus-daemon")
+            self.env["DBUS_SESSION_BUS_ADDRESS"] = read_reported_line(read_end, "dbus-daemon", STEP_TIMEOUT)
         finally:
             os.close(read_end)
             if write_end >= 0:

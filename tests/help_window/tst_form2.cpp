@@ -8,7 +8,10 @@
 #include "explanationlabel.h"
 #include "form2.h"
 #include "linecontrol.h"
+#include "linedlabelprobe.h"
 #include "twips.h"
+#include "waysback.h"
+#include "windowtesting.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -74,11 +77,24 @@ struct TextLine {
     qreal firstInkX;
 };
 
+// The lines of an explanation that show text, without the spaces at a break.
+QList<LinedLabelProbe::Line> ShownLines(const ExplanationLabel &label)
+{
+    QList<LinedLabelProbe::Line> shown;
+    for (LinedLabelProbe::Line line : LinedLabelProbe::lines(label)) {
+        while (!line.text.isEmpty() && line.text.back().isSpace())
+            line.text.chop(1);
+        if (!line.text.isEmpty())
+            shown.append(line);
+    }
+    return shown;
+}
+
 QList<TextLine> VisibleLines(const ExplanationLabel *label)
 {
     const QFontMetricsF metrics(label->font());
     QList<TextLine> lines;
-    for (const ExplanationLabel::Line &line : label->lines()) {
+    for (const LinedLabelProbe::Line &line : ShownLines(*label)) {
         qsizetype spaces = 0;
         while (spaces < line.text.size() && line.text.at(spaces).isSpace())
             ++spaces;
@@ -144,12 +160,7 @@ qreal DistanceToRect(QPointF p, const QRectF &box)
     return std::hypot(dx, dy);
 }
 
-// How the help window is left for the main window.
-enum class WayBack { BackButton, SpaceAfterOpening, CloseThroughFrame };
-
 } // namespace
-
-Q_DECLARE_METATYPE(WayBack)
 
 class TestForm2 : public QObject {
     Q_OBJECT
@@ -181,10 +192,7 @@ private slots:
 private:
     template <typename T> T *control(const char *name) const
     {
-        auto *widget = m_form->findChild<T *>(QString::fromLatin1(name));
-        if (!widget)
-            qFatal("no control %s", name);
-        return widget;
+        return urntest::control<T>(*m_form, name);
     }
     void showForm();
 
@@ -240,9 +248,7 @@ void TestForm2::window()
 
 void TestForm2::controls_data()
 {
-    QTest::addColumn<int>("row");
-    for (int row = 0; row < int(std::size(kControls)); ++row)
-        QTest::newRow(kControls[row].name) << row;
+    urntest::addRowPerEntry(kControls);
 }
 
 void TestForm2::controls()
@@ -512,7 +518,7 @@ void TestForm2::captionsFit()
         // Nor at the side: no line is wider than the label.
         const QFontMetricsF metrics(label->font());
         if (auto *explanation = qobject_cast<ExplanationLabel *>(label)) {
-            for (const ExplanationLabel::Line &line : explanation->lines())
+            for (const LinedLabelProbe::Line &line : ShownLines(*explanation))
                 QVERIFY2(
                     line.rect.right() <= label->contentsRect().right() + 1, qPrintable(line.text));
         } else {
@@ -558,33 +564,21 @@ void TestForm2::lettersAreCyrillicExceptInTheFormulas()
 
 void TestForm2::goesBack_data()
 {
-    QTest::addColumn<WayBack>("way");
-    QTest::newRow("Назад clicked") << WayBack::BackButton;
-    QTest::newRow("Space right after opening") << WayBack::SpaceAfterOpening;
-    QTest::newRow("closed through the frame") << WayBack::CloseThroughFrame;
+    QTest::addColumn<urntest::WayBack>("way");
+    for (const auto &[way, name] : urntest::kWaysBack)
+        QTest::newRow(name) << way;
 }
 
 void TestForm2::goesBack()
 {
-    QFETCH(WayBack, way);
+    QFETCH(urntest::WayBack, way);
     showForm();
     QList<bool> visibleWhenAsked;
     connect(m_form.get(), &Form2::backRequested, this,
         [&] { visibleWhenAsked.append(m_form->isVisible()); });
     QSignalSpy lastWindowClosed(qApp, &QGuiApplication::lastWindowClosed);
 
-    switch (way) {
-    case WayBack::BackButton:
-        QTest::mouseClick(control<QPushButton>("Command1"), Qt::LeftButton);
-        break;
-    case WayBack::SpaceAfterOpening:
-        QTest::keyClick(m_form->windowHandle(), Qt::Key_Space);
-        break;
-    case WayBack::CloseThroughFrame:
-        // The path of the frame's close button: a close request to the window.
-        m_form->windowHandle()->close();
-        break;
-    }
+    urntest::goBack(*m_form, way);
     QCOMPARE(visibleWhenAsked, QList<bool> { false });
     QVERIFY(m_form->isHidden());
     QCOMPARE(lastWindowClosed.count(), 0);

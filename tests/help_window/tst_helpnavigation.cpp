@@ -3,9 +3,10 @@
 // each of its states; one help window for the whole run; exactly one
 // window on screen at any time.
 
-#include "appearance.h"
 #include "form1.h"
 #include "form2.h"
+#include "waysback.h"
+#include "windowtesting.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -26,8 +27,6 @@ enum class MainState {
     ExpandedWithAllResults,
     ExpandedThenCollapsed
 };
-// How the help window is left.
-enum class WayBack { BackButton, SpaceAfterOpening, CloseThroughFrame };
 
 // All that the user can see of the main window.
 struct Snapshot {
@@ -47,14 +46,6 @@ Snapshot Take(const Form1 &form)
     return shot;
 }
 
-QPushButton *Button(const QWidget &window, const char *name)
-{
-    auto *button = window.findChild<QPushButton *>(QString::fromLatin1(name));
-    if (!button)
-        qFatal("no button %s", name);
-    return button;
-}
-
 QList<Form2 *> HelpWindows()
 {
     QList<Form2 *> found;
@@ -67,7 +58,7 @@ QList<Form2 *> HelpWindows()
 
 void Press(const QWidget &window, const char *name)
 {
-    QTest::mouseClick(Button(window, name), Qt::LeftButton);
+    QTest::mouseClick(urntest::control<QPushButton>(window, name), Qt::LeftButton);
 }
 
 void Bring(Form1 &form, MainState state)
@@ -77,7 +68,7 @@ void Bring(Form1 &form, MainState state)
     const char *boxes[] = { "Text1", "Text2", "Text3", "Text4", "Text5", "Text6" };
     const char *digits[] = { "2", "1", "3", "0", "1", "4" };
     for (int i = 0; i < 6; ++i)
-        QTest::keyClicks(form.findChild<QLineEdit *>(QString::fromLatin1(boxes[i])), digits[i]);
+        QTest::keyClicks(urntest::control<QLineEdit>(form, boxes[i]), digits[i]);
     Press(form, "Command1");
     Press(form, "Command2");
     if (state == MainState::CalculatedCollapsed)
@@ -122,13 +113,12 @@ private:
 } // namespace
 
 Q_DECLARE_METATYPE(MainState)
-Q_DECLARE_METATYPE(WayBack)
 
 class TestHelpNavigation : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { appearance::applyToApplication(*qApp); }
+    void initTestCase() { urntest::applyProgramLook(); }
     void cleanup() { QVERIFY(HelpWindows().isEmpty()); }
 
     void backToTheMainWindowAsItWasLeft_data();
@@ -139,20 +129,15 @@ private slots:
 void TestHelpNavigation::backToTheMainWindowAsItWasLeft_data()
 {
     QTest::addColumn<MainState>("state");
-    QTest::addColumn<WayBack>("way");
+    QTest::addColumn<urntest::WayBack>("way");
     const std::pair<MainState, const char *> states[] = {
         { MainState::AsStarted, "as started" },
         { MainState::CalculatedCollapsed, "calculated, collapsed" },
         { MainState::ExpandedWithAllResults, "expanded with all results" },
         { MainState::ExpandedThenCollapsed, "expanded, then collapsed" },
     };
-    const std::pair<WayBack, const char *> ways[] = {
-        { WayBack::BackButton, "Назад" },
-        { WayBack::SpaceAfterOpening, "Space" },
-        { WayBack::CloseThroughFrame, "frame closed" },
-    };
     for (const auto &[state, stateName] : states) {
-        for (const auto &[way, wayName] : ways)
+        for (const auto &[way, wayName] : urntest::kWaysBack)
             QTest::addRow("%s, %s", stateName, wayName) << state << way;
     }
 }
@@ -160,16 +145,15 @@ void TestHelpNavigation::backToTheMainWindowAsItWasLeft_data()
 void TestHelpNavigation::backToTheMainWindowAsItWasLeft()
 {
     QFETCH(MainState, state);
-    QFETCH(WayBack, way);
+    QFETCH(urntest::WayBack, way);
     Form1 form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QVERIFY(urntest::showActive(form));
     Bring(form, state);
     // The state to come back to has what it should.
     const bool expanded = state == MainState::ExpandedWithAllResults;
     QCOMPARE(form.panelMode(), expanded ? Form1::PanelMode::Expanded : Form1::PanelMode::Collapsed);
-    QCOMPARE(
-        form.findChild<QLineEdit *>(u"Text10"_qs)->text().isEmpty(), state == MainState::AsStarted);
+    QCOMPARE(urntest::control<QLineEdit>(form, "Text10")->text().isEmpty(),
+        state == MainState::AsStarted);
     const Snapshot before = Take(form);
     ShowWatcher watcher(form);
     QSignalSpy lastWindowClosed(qApp, &QGuiApplication::lastWindowClosed);
@@ -180,19 +164,9 @@ void TestHelpNavigation::backToTheMainWindowAsItWasLeft()
     Form2 *form2 = help.front();
     QVERIFY(QTest::qWaitForWindowActive(form2));
     QVERIFY(form.isHidden());
-    QCOMPARE(QApplication::focusWidget(), Button(*form2, "Command1"));
+    QCOMPARE(QApplication::focusWidget(), urntest::control<QPushButton>(*form2, "Command1"));
 
-    switch (way) {
-    case WayBack::BackButton:
-        Press(*form2, "Command1");
-        break;
-    case WayBack::SpaceAfterOpening:
-        QTest::keyClick(form2->windowHandle(), Qt::Key_Space);
-        break;
-    case WayBack::CloseThroughFrame:
-        form2->windowHandle()->close();
-        break;
-    }
+    urntest::goBack(*form2, way);
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QVERIFY(form2->isHidden());
     QCOMPARE(HelpWindows(), help);
@@ -208,8 +182,7 @@ void TestHelpNavigation::backToTheMainWindowAsItWasLeft()
 void TestHelpNavigation::oneHelpWindowEver()
 {
     Form1 form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QVERIFY(urntest::showActive(form));
     ShowWatcher watcher(form);
     Form2 *first = nullptr;
     QPoint placed;

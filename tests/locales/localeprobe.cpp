@@ -5,6 +5,7 @@
 
 #include "appearance.h"
 #include "form1.h"
+#include "windowtesting.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -31,15 +32,13 @@ int main(int argc, char *argv[])
         { "Text6", "6" },
     };
     for (const auto &[box, digit] : inputs)
-        QTest::keyClicks(
-            form.findChild<QLineEdit *>(QString::fromLatin1(box)), QString::fromLatin1(digit));
+        QTest::keyClicks(urntest::control<QLineEdit>(form, box), QString::fromLatin1(digit));
     for (const char *button : { "Command1", "Command2", "Command6", "Command4" })
-        QTest::mouseClick(
-            form.findChild<QPushButton *>(QString::fromLatin1(button)), Qt::LeftButton);
+        QTest::mouseClick(urntest::control<QPushButton>(form, button), Qt::LeftButton);
 
     QByteArray report = QLocale::system().name().toUtf8() + '\n';
     for (const char *box : { "Text7", "Text8", "Text9", "Text10", "Text14" })
-        report += form.findChild<QLineEdit *>(QString::fromLatin1(box))->text().toUtf8() + '\n';
+        report += urntest::control<QLineEdit>(form, box)->text().toUtf8() + '\n';
     std::fwrite(report.constData(), 1, std::size_t(report.size()), stdout);
     return 0;
 }

@@ -3,8 +3,9 @@
 // switching panels and closing the window.
 
 #include "form1.h"
-#include "form1testing.h"
 #include "form2.h"
+#include "windowtesting.h"
+#include "workedurns.h"
 
 #include <QClipboard>
 #include <QInputMethodEvent>
@@ -17,7 +18,8 @@
 #include <QTimer>
 #include <QWindow>
 
-using namespace form1testing;
+using urntest::applyProgramLook;
+using urntest::showActive;
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -65,17 +67,17 @@ enum class Cursor { End, Start, Selection };
 
 QLineEdit *Box(const Form1 &form, const QString &name)
 {
-    return Find<QLineEdit>(form, name);
+    return urntest::control<QLineEdit>(form, name);
 }
 
 QString Caption(const Form1 &form, const QString &name)
 {
-    return Find<QLabel>(form, name)->text();
+    return urntest::control<QLabel>(form, name)->text();
 }
 
 void Press(const Form1 &form, const QString &button)
 {
-    QTest::mouseClick(Find<QPushButton>(form, button), Qt::LeftButton);
+    QTest::mouseClick(urntest::control<QPushButton>(form, button), Qt::LeftButton);
 }
 
 // The six input boxes in the order of the counts White1, Black1, ... Black3.
@@ -121,7 +123,7 @@ private:
 
 void Form1Behaviour::initTestCase()
 {
-    ApplyProgramLook();
+    applyProgramLook();
     m_separator = qEnvironmentVariable("TEST_DECIMAL_POINT", u","_s);
     QCOMPARE(QLocale::system().decimalPoint(), m_separator);
 }
@@ -131,7 +133,7 @@ void Form1Behaviour::initialState()
     Form1 form;
     QCOMPARE(form.panelMode(), Form1::PanelMode::Collapsed);
     QCOMPARE(form.size(), QSize(314, 298));
-    QVERIFY(Find(form, u"Line2"_s)->isHidden());
+    QVERIFY(urntest::control(form, u"Line2"_s)->isHidden());
     QCOMPARE(Counts(form), QList<double>(6, 0.0));
     for (const QString &name :
         kInputs + QStringList { u"Text7"_s, u"Text8"_s, u"Text9"_s, u"Text10"_s, u"Text14"_s })
@@ -145,7 +147,7 @@ void Form1Behaviour::initialState()
 void Form1Behaviour::typicalEvent()
 {
     Form1 form;
-    QVERIFY(ShowActive(form));
+    QVERIFY(showActive(form));
 
     QTest::mouseClick(Box(form, u"Text3"_s), Qt::LeftButton);
     QTest::keyClicks(QApplication::focusWidget(), u"2"_s);
@@ -175,23 +177,17 @@ void Form1Behaviour::calculationTable_data()
     QTest::addColumn<QString>("total");
     QTest::addColumn<QString>("pooled");
 
-    QTest::newRow("(1,1), (1,1), (1,1)")
-        << u"111111"_s << QStringList { u"0,5"_s, u"0,5"_s, u"0,5"_s } << u"0,5"_s << u"0,5"_s;
-    QTest::newRow("(2,1), (1,3), (0,4)")
-        << u"211304"_s << QStringList { u"0,666666666666667"_s, u"0,25"_s, u"0"_s } << u"0,305555"_s
-        << u"0,272727"_s;
-    QTest::newRow("(1,2), (3,4), (5,6)")
-        << u"123456"_s
-        << QStringList { u"0,333333333333333"_s, u"0,428571428571429"_s, u"0,454545454545455"_s }
-        << u"0,405483"_s << u"0,428571"_s;
-    QTest::newRow("(9,0), (9,0), (9,0)")
-        << u"909090"_s << QStringList { u"1"_s, u"1"_s, u"1"_s } << u"1"_s << u"1"_s;
-    QTest::newRow("(0,0), (3,0), (0,0)")
-        << u"003000"_s << QStringList { u"0"_s, u"1"_s, u"0"_s } << u"0,333333"_s << u"1"_s;
-    QTest::newRow("(1,9), (0,9), (0,9)") << u"190909"_s << QStringList { u"0,1"_s, u"0"_s, u"0"_s }
-                                         << u"0,033333"_s << u"0,035714"_s;
-    QTest::newRow("all six 0") << u"000000"_s << QStringList { u"0"_s, u"0"_s, u"0"_s } << u"0"_s
-                               << u"0"_s;
+    for (const urntest::WorkedUrn &urn : urntest::kWorkedUrns) {
+        QString typed;
+        for (double count : urntest::countsInBoxOrder(urn.counts))
+            typed += QString::number(count);
+        QTest::newRow(urn.name) << typed
+                                << QStringList { QString::fromUtf8(urn.sections[0]),
+                                       QString::fromUtf8(urn.sections[1]),
+                                       QString::fromUtf8(urn.sections[2]) }
+                                << QString::fromUtf8(urn.totalBox)
+                                << QString::fromUtf8(urn.pooledBox);
+    }
     QTest::newRow("nothing typed")
         << QString() << QStringList { u"0"_s, u"0"_s, u"0"_s } << u"0"_s << u"0"_s;
 }
@@ -204,7 +200,7 @@ void Form1Behaviour::calculationTable()
     QFETCH(QString, pooled);
 
     Form1 form;
-    QVERIFY(ShowActive(form));
+    QVERIFY(showActive(form));
     for (qsizetype i = 0; i < counts.size(); ++i)
         QTest::keyClicks(Box(form, kInputs[i]), counts.mid(i, 1));
 
@@ -227,7 +223,7 @@ void Form1Behaviour::calculationTable()
 void Form1Behaviour::longResultShowsItsBeginning()
 {
     Form1 form;
-    QVERIFY(ShowActive(form));
+    QVERIFY(showActive(form));
     QTest::keyClicks(Box(form, u"Text1"_s), u"2"_s);
     QTest::keyClicks(Box(form, u"Text2"_s), u"1"_s);
     Press(form, u"Command1"_s);
@@ -249,7 +245,7 @@ void Form1Behaviour::longResultShowsItsBeginning()
 void Form1Behaviour::resultsStayWhileTyping()
 {
     Form1 form;
-    QVERIFY(ShowActive(form));
+    QVERIFY(showActive(form));
     QTest::keyClicks(Box(form, u"Text1"_s), u"2"_s);
     QTest::keyClicks(Box(form, u"Text2"_s), u"1"_s);
     for (const QString &button : { u"Command1"_s, u"Command2"_s, u"Command4"_s })
@@ -333,7 +329,7 @@ void Form1Behaviour::panelSwitch()
     QFETCH(bool, expanded);
 
     Form1 form;
-    QVERIFY(ShowActive(form));
+    QVERIFY(showActive(form));
     QTest::keyClicks(Box(form, u"Text1"_s), u"1"_s);
     Press(form, u"Command4"_s);
     for (const QString &button : presses)
@@ -344,23 +340,23 @@ void Form1Behaviour::panelSwitch()
     QCOMPARE(form.size(), client);
     QCOMPARE(form.minimumSize(), client);
     QCOMPARE(form.maximumSize(), client);
-    QCOMPARE(Find(form, u"Line2"_s)->isVisible(), expanded);
-    QVERIFY(Find(form, u"Line1"_s)->isVisible());
+    QCOMPARE(urntest::control(form, u"Line2"_s)->isVisible(), expanded);
+    QVERIFY(urntest::control(form, u"Line1"_s)->isVisible());
     // Nothing else changes: the right panel keeps its text and stays usable.
     QCOMPARE(Box(form, u"Text14"_s)->text(), u"1"_s);
     for (const QString &name : { u"Command3"_s, u"Command4"_s })
-        QVERIFY(Find(form, name)->isEnabled());
+        QVERIFY(urntest::control(form, name)->isEnabled());
 }
 
 void Form1Behaviour::rightPanelByKeyboardWhileCollapsed()
 {
     Form1 form;
-    QVERIFY(ShowActive(form));
+    QVERIFY(showActive(form));
     QTest::keyClicks(Box(form, u"Text2"_s), u"4"_s);
     QTest::keyClicks(Box(form, u"Text1"_s), u"1"_s);
 
     // Beyond "Проверить>" the focus goes out of sight to the right panel.
-    Find(form, u"Command6"_s)->setFocus();
+    urntest::control(form, u"Command6"_s)->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QWidget *collapse = QApplication::focusWidget();
     QCOMPARE(collapse->objectName(), u"Command3"_s);
@@ -382,7 +378,7 @@ void Form1Behaviour::rightPanelByKeyboardWhileCollapsed()
 void Form1Behaviour::resultBoxesTakeNoInput()
 {
     Form1 form;
-    QVERIFY(ShowActive(form));
+    QVERIFY(showActive(form));
     Press(form, u"Command6"_s);
     Press(form, u"Command1"_s);
     Press(form, u"Command2"_s);
@@ -483,7 +479,7 @@ void Form1Behaviour::input()
     };
     for (const Tie &tie : ties) {
         Form1 form;
-        QVERIFY(ShowActive(form));
+        QVERIFY(showActive(form));
         QLineEdit *box = Box(form, tie.box);
         box->setFocus();
         Enter(box, Entry::Keys, before);
@@ -503,7 +499,7 @@ void Form1Behaviour::input()
 void Form1Behaviour::closingEndsTheProgram()
 {
     Form1 form;
-    QVERIFY(ShowActive(form));
+    QVERIFY(showActive(form));
 
     // The help window, once opened and left, stays hidden in memory.
     Press(form, u"Command5"_s);

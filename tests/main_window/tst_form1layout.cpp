@@ -3,9 +3,10 @@
 // its row numbers, and what the window draws.
 
 #include "form1.h"
-#include "form1testing.h"
 #include "linecontrol.h"
 #include "linedlabel.h"
+#include "linedlabelprobe.h"
+#include "windowtesting.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -20,7 +21,8 @@
 
 #include <map>
 
-using namespace form1testing;
+using urntest::applyProgramLook;
+using urntest::showActive;
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -212,15 +214,13 @@ private:
 
 void Form1Layout::initTestCase()
 {
-    ApplyProgramLook();
+    applyProgramLook();
     m_form = std::make_unique<Form1>();
 }
 
 void Form1Layout::controls_data()
 {
-    QTest::addColumn<int>("row");
-    for (int row = 0; row < int(std::size(kControls)); ++row)
-        QTest::newRow(kControls[row].name) << row;
+    urntest::addRowPerEntry(kControls);
 }
 
 void Form1Layout::controls()
@@ -228,7 +228,7 @@ void Form1Layout::controls()
     QFETCH(int, row);
     const ExpectedControl &expected = kControls[row];
     Form1 form; // its own, as the check of the kept length writes to it
-    auto *control = Find(form, QString::fromLatin1(expected.name));
+    auto *control = urntest::control(form, QString::fromLatin1(expected.name));
 
     QVERIFY2(control->inherits(expected.className), control->metaObject()->className());
     QCOMPARE(control->parentWidget()->objectName(), QString::fromLatin1(expected.parent));
@@ -282,8 +282,8 @@ void Form1Layout::stacking()
         for (int below = row + 1; below < int(std::size(kControls)); ++below) {
             if (qstrcmp(kControls[row].parent, kControls[below].parent) != 0)
                 continue;
-            auto *upper = Find(*m_form, QString::fromLatin1(kControls[row].name));
-            auto *lower = Find(*m_form, QString::fromLatin1(kControls[below].name));
+            auto *upper = urntest::control(*m_form, QString::fromLatin1(kControls[row].name));
+            auto *lower = urntest::control(*m_form, QString::fromLatin1(kControls[below].name));
             const QObjectList &children = upper->parentWidget()->children();
             QVERIFY2(children.indexOf(upper) > children.indexOf(lower),
                 qPrintable(upper->objectName() + u" under "_s + lower->objectName()));
@@ -293,8 +293,8 @@ void Form1Layout::stacking()
 
 void Form1Layout::lines()
 {
-    auto *line2 = Find<LineControl>(*m_form, u"Line2"_s);
-    auto *line1 = Find<LineControl>(*m_form, u"Line1"_s);
+    auto *line2 = urntest::control<LineControl>(*m_form, u"Line2"_s);
+    auto *line1 = urntest::control<LineControl>(*m_form, u"Line1"_s);
     QCOMPARE(line2->from(), QPointF(312, 0));
     QCOMPARE(line2->to(), QPointF(312, 256));
     QCOMPARE(line1->from(), QPointF(312, 256));
@@ -332,7 +332,7 @@ void Form1Layout::window()
     QVERIFY(sizes.contains(QSize(32, 32)));
 
     // First shown narrow, centred on the screen, with the focus in Text6.
-    QVERIFY(ShowActive(form));
+    QVERIFY(showActive(form));
     QCOMPARE(form.size(), QSize(314, 298));
     // Placed before the window system adds its frame, so the frame's
     // margins are all it may be off by.
@@ -342,7 +342,7 @@ void Form1Layout::window()
     const int slack = 1 + std::max({ frame.left(), frame.top(), frame.right(), frame.bottom() });
     QVERIFY2(std::abs(offCentre.x()) <= slack && std::abs(offCentre.y()) <= slack,
         qPrintable(QString::number(offCentre.x()) + u", "_s + QString::number(offCentre.y())));
-    QCOMPARE(QApplication::focusWidget(), Find(form, u"Text6"_s));
+    QCOMPARE(QApplication::focusWidget(), urntest::control(form, u"Text6"_s));
 }
 
 void Form1Layout::focusSequence_data()
@@ -371,10 +371,10 @@ void Form1Layout::focusSequence()
     }
 
     Form1 form;
-    QVERIFY(ShowActive(form));
+    QVERIFY(showActive(form));
     if (expanded)
-        Find<QPushButton>(form, u"Command6"_s)->click();
-    Find(form, u"Text6"_s)->setFocus();
+        urntest::control<QPushButton>(form, u"Command6"_s)->click();
+    urntest::control(form, u"Text6"_s)->setFocus();
 
     QStringList visited;
     for (qsizetype step = 0; step < sequence.size(); ++step) {
@@ -387,8 +387,8 @@ void Form1Layout::focusSequence()
 
 void Form1Layout::statementLayout()
 {
-    auto *label = Find<LinedLabel>(*m_form, u"Label4"_s);
-    const QList<LinedLabel::Line> lines = label->lines();
+    auto *label = urntest::control<LinedLabel>(*m_form, u"Label4"_s);
+    const QList<LinedLabelProbe::Line> lines = LinedLabelProbe::lines(*label);
     const QString statement = kStatement.section(QLatin1Char('\n'), 0, 0);
 
     // The statement fills the first lines, set in by its three spaces, and
@@ -396,7 +396,7 @@ void Form1Layout::statementLayout()
     QString joined;
     qreal bottom = 0;
     int statementLines = 0;
-    for (const LinedLabel::Line &line : lines) {
+    for (const LinedLabelProbe::Line &line : lines) {
         if (line.paragraph != 0)
             continue;
         // Line after line, from the top, without a gap.
@@ -409,21 +409,21 @@ void Form1Layout::statementLayout()
     QCOMPARE(joined, statement);
     QVERIFY(lines.first().text.startsWith(u"   Определить"_s));
     QVERIFY2(statementLines >= 2, "the statement wraps within the label");
-    const int firstRow = Find(*m_form, u"Text1"_s)->y() - label->y();
+    const int firstRow = urntest::control(*m_form, u"Text1"_s)->y() - label->y();
     QVERIFY2(bottom <= firstRow, qPrintable(QString::number(bottom)));
 
     // "1:", "2:", "3:" each begin a line at the label's left edge, at the
     // height of their input row, left of the white-ball box.
     const QStringList rows = { u"Text1"_s, u"Text3"_s, u"Text5"_s };
     for (int row = 0; row < rows.size(); ++row) {
-        QList<LinedLabel::Line> numbered;
-        for (const LinedLabel::Line &line : lines) {
+        QList<LinedLabelProbe::Line> numbered;
+        for (const LinedLabelProbe::Line &line : lines) {
             if (line.paragraph == row + 1)
                 numbered.append(line);
         }
         QCOMPARE(numbered.size(), 1);
-        const LinedLabel::Line &line = numbered.first();
-        const QWidget *box = Find(*m_form, rows[row]);
+        const LinedLabelProbe::Line &line = numbered.first();
+        const QWidget *box = urntest::control(*m_form, rows[row]);
         QCOMPARE(line.text, QString::number(row + 1) + u":"_s);
         QCOMPARE(label->x() + line.rect.left(), 8.0); // x = 120 twips
         QCOMPARE(label->y() + line.rect.top(), qreal(box->y()));
@@ -437,7 +437,7 @@ void Form1Layout::rowNumbersDrawnLevelWithRows()
     // What is drawn left of the white-ball boxes, below the statement: the
     // three row numbers, each within the height of its row, nothing else.
     Form1 form;
-    QVERIFY(ShowActive(form));
+    QVERIFY(showActive(form));
     const QImage image = form.grab().toImage();
     const QList<std::pair<int, int>> rows = { { 80, 99 }, { 104, 123 }, { 128, 147 } };
     QList<int> inkPerRow(rows.size(), 0);
@@ -491,7 +491,7 @@ void Form1Layout::captionsFit()
         QVERIFY(QFontMetrics(frame->font()).horizontalAdvance(frame->title()) < frame->width());
     // The widest result that the total and pooled boxes hold.
     for (const QString &name : { u"Text10"_s, u"Text14"_s }) {
-        auto *box = Find<QLineEdit>(*m_form, name);
+        auto *box = urntest::control<QLineEdit>(*m_form, name);
         const QFontMetrics metrics(box->font());
         QVERIFY(metrics.horizontalAdvance(u"0,405483"_s) < box->width() - 8);
     }
@@ -521,7 +521,7 @@ void Form1Layout::faceHasEveryLetter()
 void Form1Layout::backgrounds()
 {
     Form1 form;
-    QVERIFY(ShowActive(form));
+    QVERIFY(showActive(form));
     const QImage image = form.grab().toImage();
     // The window's own surface, where no control lies.
     QCOMPARE(image.pixelColor(2, 2), kWindowColour);
@@ -544,7 +544,7 @@ void Form1Layout::backgrounds()
 void Form1Layout::dashedEdgesOnlyWhileExpanded()
 {
     Form1 form;
-    QVERIFY(ShowActive(form));
+    QVERIFY(showActive(form));
     const QColor edge = appearance::kAppWorkspace;
 
     // Collapsed: the window ends at x = 314; Line2 (x = 312) is not drawn,
@@ -553,7 +553,7 @@ void Form1Layout::dashedEdgesOnlyWhileExpanded()
     QCOMPARE(image.width(), 314);
     QCOMPARE(Scan(image, QPoint(312, 0), QPoint(0, 1), 250, edge).matching, 0);
 
-    Find<QPushButton>(form, u"Command6"_s)->click();
+    urntest::control<QPushButton>(form, u"Command6"_s)->click();
     image = form.grab().toImage();
     QCOMPARE(image.width(), 512);
     // Dashed: the workspace colour alternating with the window's.
@@ -568,7 +568,7 @@ void Form1Layout::dashedEdgesOnlyWhileExpanded()
     // Nothing else of the workspace colour beside the lines.
     QCOMPARE(Scan(image, QPoint(314, 0), QPoint(0, 1), 250, edge).matching, 0);
 
-    Find<QPushButton>(form, u"Command3"_s)->click();
+    urntest::control<QPushButton>(form, u"Command3"_s)->click();
     image = form.grab().toImage();
     QCOMPARE(image.width(), 314);
     QCOMPARE(Scan(image, QPoint(312, 0), QPoint(0, 1), 250, edge).matching, 0);
@@ -577,8 +577,8 @@ void Form1Layout::dashedEdgesOnlyWhileExpanded()
 void Form1Layout::cyrillicDrawnAsLetters()
 {
     Form1 form;
-    QVERIFY(ShowActive(form));
-    auto *title = Find<QLabel>(form, u"Label5"_s);
+    QVERIFY(showActive(form));
+    auto *title = urntest::control<QLabel>(form, u"Label5"_s);
 
     // The title is drawn: dark pixels on the light green.
     const QImage drawn = title->grab().toImage();

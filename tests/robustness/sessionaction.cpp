@@ -145,20 +145,6 @@ const std::array<KeyChoice, 30> kKeys { {
     { Qt::Key_PageDown, Qt::NoModifier, 1 },
 } };
 
-KeyChoice RandomKey(SessionRandom &random)
-{
-    int total = 0;
-    for (const KeyChoice &choice : kKeys)
-        total += choice.weight;
-    int pick = random.below(total);
-    for (const KeyChoice &choice : kKeys) {
-        if (pick < choice.weight)
-            return choice;
-        pick -= choice.weight;
-    }
-    return kKeys.front();
-}
-
 struct KindChoice {
     SessionAction::Kind kind;
     int weight;
@@ -178,24 +164,10 @@ constexpr std::array<KindChoice, 9> kKinds { {
     { SessionAction::Kind::CloseRequest, 2 },
 } };
 
-SessionAction::Kind RandomKind(SessionRandom &random)
-{
-    int total = 0;
-    for (const KindChoice &choice : kKinds)
-        total += choice.weight;
-    int pick = random.below(total);
-    for (const KindChoice &choice : kKinds) {
-        if (pick < choice.weight)
-            return choice.kind;
-        pick -= choice.weight;
-    }
-    return kKinds.front().kind;
-}
-
 SessionAction RandomAction(SessionRandom &random)
 {
     SessionAction action;
-    action.kind = RandomKind(random);
+    action.kind = random.weighted(kKinds).kind;
     switch (action.kind) {
     case SessionAction::Kind::TypeText: {
         // Usually one key press per character; now and then one press that
@@ -222,7 +194,7 @@ SessionAction RandomAction(SessionRandom &random)
             action.bytes.append(char(random.below(256)));
         break;
     case SessionAction::Kind::Key: {
-        const KeyChoice choice = RandomKey(random);
+        const KeyChoice &choice = random.weighted(kKeys);
         action.key = choice.key;
         action.modifiers = int(choice.modifiers.toInt());
         break;

@@ -5,6 +5,7 @@
 #include "probability.h"
 #include "twips.h"
 #include "urncounts.h"
+#include "windowtesting.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -35,14 +36,6 @@ constexpr InputBox kInputBoxes[] = {
 
 constexpr const char *kResultBoxes[] = { "Text7", "Text8", "Text9", "Text10", "Text14" };
 constexpr int kKeptCharacters = 8; // of the P(A) and pooled texts
-
-template <typename Control> Control *Find(const QWidget &window, const char *name)
-{
-    auto *control = window.findChild<Control *>(QString::fromLatin1(name));
-    if (!control)
-        qFatal("no control %s", name);
-    return control;
-}
 
 double CountOf(const QString &text)
 {
@@ -85,7 +78,8 @@ ExpectedResults::ExpectedResults(Form1 &form)
     : QObject(&form)
     , m_form(form)
 {
-    const auto button = [&form](const char *name) { return Find<QPushButton>(form, name); };
+    const auto button
+        = [&form](const char *name) { return urntest::control<QPushButton>(form, name); };
     connect(button("Command1"), &QPushButton::clicked, this, &ExpectedResults::sectionsPressed);
     connect(button("Command2"), &QPushButton::clicked, this, &ExpectedResults::totalPressed);
     connect(button("Command4"), &QPushButton::clicked, this, &ExpectedResults::pooledPressed);
@@ -99,7 +93,7 @@ urn::UrnCounts ExpectedResults::countsOfBoxes() const
 {
     urn::UrnCounts counts;
     for (const InputBox &input : kInputBoxes)
-        counts.*input.count = CountOf(Find<QLineEdit>(m_form, input.box)->text());
+        counts.*input.count = CountOf(urntest::control<QLineEdit>(m_form, input.box)->text());
     return counts;
 }
 
@@ -147,7 +141,7 @@ QString CheckInvariants(
         return QStringLiteral("the information box is open, but not over the help window");
 
     for (const InputBox &input : kInputBoxes) {
-        const QString text = Find<QLineEdit>(form, input.box)->text();
+        const QString text = urntest::control<QLineEdit>(form, input.box)->text();
         if (!isAtMostOneCharacter(text))
             return QStringLiteral("%1 holds %2 UTF-16 units, not at most one whole character")
                 .arg(QLatin1String(input.box))
@@ -157,14 +151,14 @@ QString CheckInvariants(
             return QStringLiteral("the count of %1 is %2, not CountFromText of its text")
                 .arg(QLatin1String(input.box))
                 .arg(count);
-        const QString caption = Find<QLabel>(form, input.caption)->text();
+        const QString caption = urntest::control<QLabel>(form, input.caption)->text();
         if (caption != CaptionOf(input, text))
             return QStringLiteral("%1 reads \"%2\" after %3")
                 .arg(QLatin1String(input.caption), caption, QLatin1String(input.box));
     }
 
     for (const char *box : kResultBoxes) {
-        const QString text = Find<QLineEdit>(form, box)->text();
+        const QString text = urntest::control<QLineEdit>(form, box)->text();
         const QString wanted = expected.resultText(QString::fromLatin1(box));
         if (text != wanted)
             return QStringLiteral("%1 shows \"%2\", but its button last computed \"%3\"")
@@ -177,11 +171,11 @@ QString CheckInvariants(
     const int width = twips::toPixels(
         expanded ? form1layout::kExpandedClientWidth : form1layout::kCollapsedClientWidth);
     if (form.panelMode() != expected.panelMode() || form.width() != width
-        || Find<QWidget>(form, "Line2")->isHidden() == expanded)
+        || urntest::control<QWidget>(form, "Line2")->isHidden() == expanded)
         return QStringLiteral(
             "the window is %1 px wide with Line2 %2, after the panel buttons made it %3")
             .arg(form.width())
-            .arg(Find<QWidget>(form, "Line2")->isHidden() ? u"hidden" : u"shown")
+            .arg(urntest::control<QWidget>(form, "Line2")->isHidden() ? u"hidden" : u"shown")
             .arg(expanded ? u"expanded" : u"collapsed");
     return {};
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 
 // A small seeded generator (SplitMix64) whose sequence is the same with
@@ -27,6 +29,23 @@ public:
 
     // True with the given chance in percent.
     bool percent(int chance) { return below(100) < chance; }
+
+    // One of the choices, each as likely as its weight (a member `weight`
+    // above zero), from a single draw.
+    template <typename Choice, std::size_t N>
+    const Choice &weighted(const std::array<Choice, N> &choices)
+    {
+        int total = 0;
+        for (const Choice &choice : choices)
+            total += choice.weight;
+        int pick = below(total);
+        for (const Choice &choice : choices) {
+            if (pick < choice.weight)
+                return choice;
+            pick -= choice.weight;
+        }
+        return choices.front();
+    }
 
 private:
     std::uint64_t m_state;

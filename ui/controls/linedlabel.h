@@ -25,6 +25,17 @@ public:
     // paragraph without one follows the one before it.
     void setParagraphTops(const QList<qreal> &tops);
 
+protected:
+    // How far a line lies below the one before it: by default its height.
+    virtual qreal lineStep(const QTextLine &line) const;
+
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    // The layout tests read the lines through LinedLabelProbe
+    // (tests/common), the one place outside the class that sees them.
+    friend struct LinedLabelProbe;
+
     struct Line {
         int paragraph;
         QString text; // as laid out, spaces at either end included
@@ -33,13 +44,6 @@ public:
     // The lines as painted, before clipping to the label.
     QList<Line> lines() const;
 
-protected:
-    // How far a line lies below the one before it: by default its height.
-    virtual qreal lineStep(const QTextLine &line) const;
-
-    void paintEvent(QPaintEvent *event) override;
-
-private:
     using Layouts = std::vector<std::unique_ptr<QTextLayout>>;
 
     const Layouts &layouts() const;

@@ -12,11 +12,6 @@ class ExplanationLabel : public LinedLabel {
 public:
     explicit ExplanationLabel(QWidget *parent = nullptr);
 
-    qreal linePitch() const;
-
-    // The lines that show text, without the spaces at a break.
-    QList<Line> lines() const;
-
 protected:
     qreal lineStep(const QTextLine &line) const override;
 };
