@@ -16,7 +16,7 @@ namespace {
 
     // One term of the total probability formula. The order of operations is
     // part of the result: the count is weighted first, then divided.
-    double WeightedTerm(double white, double black) noexcept
+    double weightedTerm(double white, double black) noexcept
     {
         if (white == 0 && black == 0)
             return 0;
@@ -28,8 +28,8 @@ namespace {
 
 double TotalProbability(const UrnCounts &c) noexcept
 {
-    return (WeightedTerm(c.White1, c.Black1) + WeightedTerm(c.White2, c.Black2))
-        + WeightedTerm(c.White3, c.Black3);
+    return (weightedTerm(c.White1, c.Black1) + weightedTerm(c.White2, c.Black2))
+        + weightedTerm(c.White3, c.Black3);
 }
 
 double PooledProbability(const UrnCounts &c) noexcept

@@ -40,13 +40,13 @@ private:
 
 namespace {
 
-QString Name(QObject *object)
+QString accessibleNameOf(QObject *object)
 {
     QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(object);
     return iface ? iface->text(QAccessible::Name) : QString();
 }
 
-bool HasCyrillic(const QString &text)
+bool hasCyrillic(const QString &text)
 {
     for (QChar c : text) {
         if (c.isLetter() && c.script() == QChar::Script_Cyrillic)
@@ -57,7 +57,7 @@ bool HasCyrillic(const QString &text)
 
 // What a control shows, as one line: the whole caption, without the
 // mnemonic marker of a button.
-QString ShownText(QWidget *widget)
+QString shownText(QWidget *widget)
 {
     if (auto *label = qobject_cast<QLabel *>(widget))
         return label->text().simplified();
@@ -68,7 +68,7 @@ QString ShownText(QWidget *widget)
     return {};
 }
 
-QAccessible::Role RoleOf(QWidget *widget)
+QAccessible::Role roleOf(QWidget *widget)
 {
     if (qobject_cast<QLabel *>(widget))
         return QAccessible::StaticText;
@@ -160,7 +160,7 @@ void TestAccessibility::boxName()
     QVERIFY(iface);
     QCOMPARE(iface->role(), QAccessible::EditableText);
     const QString name = iface->text(QAccessible::Name);
-    QVERIFY2(HasCyrillic(name), qPrintable(name));
+    QVERIFY2(hasCyrillic(name), qPrintable(name));
     for (const QString &word : says)
         QVERIFY2(
             name.toLower().contains(word), qPrintable(name + QStringLiteral(" lacks ") + word));
@@ -172,7 +172,7 @@ void TestAccessibility::boxNamesAreUnique()
 {
     QStringList names;
     for (const char *box : kBoxes)
-        names << Name(m_main->findChild<QLineEdit *>(QString::fromLatin1(box)));
+        names << accessibleNameOf(m_main->findChild<QLineEdit *>(QString::fromLatin1(box)));
     names.removeDuplicates();
     QCOMPARE(names.size(), qsizetype(std::size(kBoxes)));
 }
@@ -204,8 +204,8 @@ void TestAccessibility::captionedControl()
 
     QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(control);
     QVERIFY(iface);
-    QCOMPARE(iface->role(), RoleOf(control));
-    const QString shown = ShownText(control);
+    QCOMPARE(iface->role(), roleOf(control));
+    const QString shown = shownText(control);
     QVERIFY(!shown.isEmpty());
     // The name is the text on screen; a name of its own may only add to it.
     const QString name = iface->text(QAccessible::Name).simplified();

@@ -28,7 +28,7 @@ private slots:
 namespace {
 
 // An action's text as shown: without its mnemonic marker and shortcut.
-QString Shown(const QAction *action)
+QString shownText(const QAction *action)
 {
     return action->text().section(QLatin1Char('\t'), 0, 0).remove(QLatin1Char('&'));
 }
@@ -53,7 +53,7 @@ void TestToolkitTexts::textBoxContextMenu()
     QStringList texts;
     for (const QAction *action : menu->actions()) {
         if (!action->isSeparator())
-            texts << Shown(action);
+            texts << shownText(action);
     }
     QCOMPARE(texts,
         QStringList({ QStringLiteral("Отменить действие"), QStringLiteral("Повторить действие"),

@@ -6,7 +6,7 @@ namespace {
 
 __extension__ typedef __int128 Int128;
 
-std::int64_t PowerOfTen(int exponent)
+std::int64_t powerOfTen(int exponent)
 {
     std::int64_t power = 1;
     for (int i = 0; i < exponent; ++i)
@@ -15,7 +15,7 @@ std::int64_t PowerOfTen(int exponent)
 }
 
 // Whether numerator / denominator >= 2^exponent.
-bool AtLeastPowerOfTwo(std::int64_t numerator, std::int64_t denominator, int exponent)
+bool atLeastPowerOfTwo(std::int64_t numerator, std::int64_t denominator, int exponent)
 {
     if (exponent >= 0)
         return Int128(numerator) >= (Int128(denominator) << exponent);
@@ -33,7 +33,7 @@ DecimalExpansion::DecimalExpansion(
         return;
     // Long division, one decimal digit at a time, until the kept digits
     // reach the wanted number of significant digits.
-    const std::int64_t leastFull = PowerOfTen(significantDigits - 1);
+    const std::int64_t leastFull = powerOfTen(significantDigits - 1);
     digits_ = numerator / denominator;
     remainder_ = numerator % denominator;
     while (digits_ < leastFull) {
@@ -70,9 +70,9 @@ bool DecimalExpansion::isWithinHalfUlpsOfMidpoint(int halfUlps) const
         return false;
     // The binary exponent e of the value: 2^e <= value < 2^(e+1).
     int exponent = 0;
-    while (!AtLeastPowerOfTwo(numerator_, denominator_, exponent))
+    while (!atLeastPowerOfTwo(numerator_, denominator_, exponent))
         --exponent;
-    while (AtLeastPowerOfTwo(numerator_, denominator_, exponent + 1))
+    while (atLeastPowerOfTwo(numerator_, denominator_, exponent + 1))
         ++exponent;
     // |value - midpoint| = |2 remainder - denominator| / (2 denominator 10^fractionDigits),
     // half an ulp = 2^(e - 53); compare both sides multiplied out in integers.

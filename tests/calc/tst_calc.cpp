@@ -37,12 +37,12 @@ Q_DECLARE_METATYPE(UrnCounts)
 
 namespace {
 
-std::string_view View(const QByteArray &bytes)
+std::string_view utf8View(const QByteArray &bytes)
 {
     return { bytes.constData(), static_cast<std::size_t>(bytes.size()) };
 }
 
-QString Text(std::string_view utf8)
+QString toQString(std::string_view utf8)
 {
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
@@ -54,7 +54,7 @@ struct Separator {
 
 // A comma and a point, as in most regional settings, and the Arabic decimal
 // separator U+066B, two bytes in UTF-8.
-constexpr std::array<Separator, 3> Separators { { { "comma", "," }, { "point", "." },
+constexpr std::array<Separator, 3> kSeparators { { { "comma", "," }, { "point", "." },
     { "arabic", "\u066B" } } };
 
 // The exact fractions of the worked examples, as numerator and denominator
@@ -75,7 +75,7 @@ struct WorkedWorking {
     const char *pooled;
 };
 
-const WorkedWorking WorkedWorkings[] = {
+const WorkedWorking kWorkedWorkings[] = {
     { "(1,1) (1,1) (1,1)", { 1, 1, 1, 1, 1, 1 }, { { { 1, 2 }, { 1, 2 }, { 1, 2 } } }, { 1, 2 },
         { 1, 2 },
         { "Р(А|Н1) = 1 / (1 + 1) = 1/2 = 0,5", "Р(А|Н2) = 1 / (1 + 1) = 1/2 = 0,5",
@@ -119,29 +119,29 @@ const WorkedWorking WorkedWorkings[] = {
         "Р(А) = 1/3 · 0 + 1/3 · 0 + 1/3 · 0 = 0", "Р(А) без перегородок = 0 (урна пуста)" },
 };
 
-QString FractionText(std::int64_t numerator, std::int64_t denominator)
+QString fractionString(std::int64_t numerator, std::int64_t denominator)
 {
     return QStringLiteral("%1/%2").arg(numerator).arg(denominator);
 }
 
-QString FractionText(const urn::Fraction &fraction)
+QString fractionString(const urn::Fraction &fraction)
 {
-    return FractionText(fraction.numerator(), fraction.denominator());
+    return fractionString(fraction.numerator(), fraction.denominator());
 }
 
-QString FractionText(const WorkedFraction &fraction)
+QString fractionString(const WorkedFraction &fraction)
 {
-    return FractionText(fraction.numerator, fraction.denominator);
+    return fractionString(fraction.numerator, fraction.denominator);
 }
 
 // How far off the double a formula computes may be, in halves of its unit
 // in the last place. Section and pooled: one correctly rounded quotient of
 // two exact integers. Total: the rounded weight 1/3, a product and a
 // quotient per term, then two sums of positive terms: under 5 ulps.
-constexpr int QuotientErrorHalfUlps = 1;
-constexpr int TotalErrorHalfUlps = 10;
+constexpr int kQuotientErrorHalfUlps = 1;
+constexpr int kTotalErrorHalfUlps = 10;
 
-constexpr int SignificantDigits = 15;
+constexpr int kSignificantDigits = 15;
 
 // Compares the result texts of many urns with their exact fractions and keeps
 // the figures. A text that differs is accepted only when the double's error
@@ -155,7 +155,7 @@ public:
         int errorHalfUlps, std::string_view separator, const What &what)
     {
         ++compared_;
-        const DecimalExpansion exact(numerator, denominator, SignificantDigits);
+        const DecimalExpansion exact(numerator, denominator, kSignificantDigits);
         if (exact.isTie())
             ++ties_;
         const std::string expected = exact.nearest(separator);
@@ -192,7 +192,7 @@ private:
             .arg(what)
             .arg(numerator)
             .arg(denominator)
-            .arg(Text(text), Text(expected));
+            .arg(toQString(text), toQString(expected));
     }
 
     int compared_ = 0;
@@ -229,24 +229,24 @@ public:
 
         QStringList found;
         if (fraction.numerator() * denominator != numerator * fraction.denominator())
-            found << QStringLiteral("not equal to %1").arg(FractionText(numerator, denominator));
+            found << QStringLiteral("not equal to %1").arg(fractionString(numerator, denominator));
         if (std::gcd(fraction.numerator(), fraction.denominator()) != 1
             || fraction.denominator() <= 0)
             found << QStringLiteral("not in lowest terms");
         if (2 * ulps > errorHalfUlps_ + 1) // the value itself is rounded by half an ulp
             found << QStringLiteral("%1 ulps from the double result").arg(ulps);
         const std::string decimal
-            = urn::roundedDecimal(fraction, SignificantDigits, separator).text;
+            = urn::roundedDecimal(fraction, kSignificantDigits, separator).text;
         const std::string expected
-            = DecimalExpansion(numerator, denominator, SignificantDigits).nearest(separator);
+            = DecimalExpansion(numerator, denominator, kSignificantDigits).nearest(separator);
         if (decimal != expected)
             found << QStringLiteral("decimal %1, exact rounding %2")
-                         .arg(Text(decimal), Text(expected));
+                         .arg(toQString(decimal), toQString(expected));
         if (found.isEmpty())
             return;
         if (faults_.size() < 10)
             faults_ << QStringLiteral("%1 = %2: %3")
-                           .arg(what(), FractionText(fraction), found.join(QStringLiteral(", ")));
+                           .arg(what(), fractionString(fraction), found.join(QStringLiteral(", ")));
         ++faultCount_;
     }
 
@@ -356,7 +356,7 @@ void CalcTest::countFromText()
 {
     QFETCH(QByteArray, text);
     QFETCH(double, count);
-    QCOMPARE(urn::CountFromText(View(text)), count);
+    QCOMPARE(urn::CountFromText(utf8View(text)), count);
 }
 
 void CalcTest::captions_data()
@@ -410,8 +410,8 @@ void CalcTest::captions()
     QFETCH(QByteArray, text);
     QFETCH(QString, white);
     QFETCH(QString, black);
-    QCOMPARE(Text(urn::WhiteCaption(View(text))), white);
-    QCOMPARE(Text(urn::BlackCaption(View(text))), black);
+    QCOMPARE(toQString(urn::WhiteCaption(utf8View(text))), white);
+    QCOMPARE(toQString(urn::BlackCaption(utf8View(text))), black);
 }
 
 void CalcTest::workedExamples_data()
@@ -424,7 +424,7 @@ void CalcTest::workedExamples_data()
     QTest::addColumn<QString>("totalBox");
     QTest::addColumn<QString>("pooledBox");
 
-    for (const Separator &separator : Separators) {
+    for (const Separator &separator : kSeparators) {
         const QString sep = QString::fromUtf8(separator.text);
         const auto withSeparator = [&sep](const char *text) {
             return QString::fromUtf8(text).replace(QLatin1Char(','), sep);
@@ -451,16 +451,16 @@ void CalcTest::workedExamples()
     QFETCH(QString, totalBox);
     QFETCH(QString, pooledBox);
 
-    const std::string_view sep = View(separator);
-    QCOMPARE(Text(urn::ResultText(urn::SectionProbability(counts.White1, counts.Black1), sep)),
+    const std::string_view sep = utf8View(separator);
+    QCOMPARE(toQString(urn::ResultText(urn::SectionProbability(counts.White1, counts.Black1), sep)),
         sections[0]);
-    QCOMPARE(Text(urn::ResultText(urn::SectionProbability(counts.White2, counts.Black2), sep)),
+    QCOMPARE(toQString(urn::ResultText(urn::SectionProbability(counts.White2, counts.Black2), sep)),
         sections[1]);
-    QCOMPARE(Text(urn::ResultText(urn::SectionProbability(counts.White3, counts.Black3), sep)),
+    QCOMPARE(toQString(urn::ResultText(urn::SectionProbability(counts.White3, counts.Black3), sep)),
         sections[2]);
 
-    const QString totalText = Text(urn::ResultText(urn::TotalProbability(counts), sep));
-    const QString pooledText = Text(urn::ResultText(urn::PooledProbability(counts), sep));
+    const QString totalText = toQString(urn::ResultText(urn::TotalProbability(counts), sep));
+    const QString pooledText = toQString(urn::ResultText(urn::PooledProbability(counts), sep));
     QCOMPARE(totalText, total);
     QCOMPARE(pooledText, pooled);
     // The P(A) and pooled boxes keep the first 8 characters of the text.
@@ -488,26 +488,27 @@ void CalcTest::totalFollowsOrderOfOperations()
 {
     QFETCH(UrnCounts, counts);
     QFETCH(QString, total);
-    QCOMPARE(Text(urn::ResultText(urn::TotalProbability(counts), ",")), total);
+    QCOMPARE(toQString(urn::ResultText(urn::TotalProbability(counts), ",")), total);
 }
 
 void CalcTest::fractionArithmetic()
 {
     using urn::Fraction;
-    QCOMPARE(FractionText(Fraction(6, 8)), QStringLiteral("3/4"));
-    QCOMPARE(FractionText(Fraction(0, 7)), QStringLiteral("0/1"));
-    QCOMPARE(FractionText(Fraction(9, 9)), QStringLiteral("1/1"));
-    QCOMPARE(FractionText(Fraction()), QStringLiteral("0/1"));
-    QCOMPARE(FractionText(Fraction(1, 6) + Fraction(1, 3)), QStringLiteral("1/2"));
-    QCOMPARE(FractionText(Fraction(2, 3) * Fraction(3, 4)), QStringLiteral("1/2"));
-    QCOMPARE(FractionText(Fraction(1, 3) * Fraction(0, 1) + Fraction(1, 3)), QStringLiteral("1/3"));
+    QCOMPARE(fractionString(Fraction(6, 8)), QStringLiteral("3/4"));
+    QCOMPARE(fractionString(Fraction(0, 7)), QStringLiteral("0/1"));
+    QCOMPARE(fractionString(Fraction(9, 9)), QStringLiteral("1/1"));
+    QCOMPARE(fractionString(Fraction()), QStringLiteral("0/1"));
+    QCOMPARE(fractionString(Fraction(1, 6) + Fraction(1, 3)), QStringLiteral("1/2"));
+    QCOMPARE(fractionString(Fraction(2, 3) * Fraction(3, 4)), QStringLiteral("1/2"));
+    QCOMPARE(
+        fractionString(Fraction(1, 3) * Fraction(0, 1) + Fraction(1, 3)), QStringLiteral("1/3"));
     QVERIFY(Fraction(2, 4) == Fraction(1, 2));
     QVERIFY(!(Fraction(1, 3) == Fraction(1, 2)));
 
     // Written as in the working: a whole value as the whole number.
-    QCOMPARE(Text(urn::fractionText(Fraction(11, 36))), QStringLiteral("11/36"));
-    QCOMPARE(Text(urn::fractionText(Fraction(4, 4))), QStringLiteral("1"));
-    QCOMPARE(Text(urn::fractionText(Fraction(0, 3))), QStringLiteral("0"));
+    QCOMPARE(toQString(urn::fractionText(Fraction(11, 36))), QStringLiteral("11/36"));
+    QCOMPARE(toQString(urn::fractionText(Fraction(4, 4))), QStringLiteral("1"));
+    QCOMPARE(toQString(urn::fractionText(Fraction(0, 3))), QStringLiteral("0"));
 }
 
 // Worked out by hand.
@@ -551,10 +552,10 @@ void CalcTest::roundedDecimal()
 
     const urn::RoundedDecimal decimal
         = urn::roundedDecimal(urn::Fraction(numerator, denominator), digits, ",");
-    QCOMPARE(Text(decimal.text), text);
+    QCOMPARE(toQString(decimal.text), text);
     QCOMPARE(decimal.isExact, exact);
-    QCOMPARE(
-        Text(urn::roundedDecimal(urn::Fraction(numerator, denominator), digits, "\u066B").text),
+    QCOMPARE(toQString(
+                 urn::roundedDecimal(urn::Fraction(numerator, denominator), digits, "\u066B").text),
         QString(text).replace(QLatin1Char(','), QChar(0x066B)));
 }
 
@@ -565,13 +566,13 @@ void CalcTest::workedFractions_data()
     QTest::addColumn<QStringList>("fractions"); // P(A|H1), P(A|H2), P(A|H3), P(A), pooled
     QTest::addColumn<QStringList>("workings"); // the same order
 
-    for (const Separator &separator : Separators) {
-        for (const WorkedWorking &example : WorkedWorkings) {
+    for (const Separator &separator : kSeparators) {
+        for (const WorkedWorking &example : kWorkedWorkings) {
             QStringList fractions;
             for (const WorkedFraction &fraction : example.sectionFractions)
-                fractions << FractionText(fraction);
-            fractions << FractionText(example.totalFraction)
-                      << FractionText(example.pooledFraction);
+                fractions << fractionString(fraction);
+            fractions << fractionString(example.totalFraction)
+                      << fractionString(example.pooledFraction);
             QStringList workings;
             for (const char *working : example.sections)
                 workings << QString::fromUtf8(working);
@@ -590,18 +591,18 @@ void CalcTest::workedFractions()
     QFETCH(QStringList, fractions);
     QFETCH(QStringList, workings);
 
-    const std::string_view sep = View(separator);
+    const std::string_view sep = utf8View(separator);
     const std::array<std::pair<double, double>, 3> sections { { { counts.White1, counts.Black1 },
         { counts.White2, counts.Black2 }, { counts.White3, counts.Black3 } } };
     for (int i = 0; i < 3; ++i) {
         const auto [white, black] = sections[static_cast<std::size_t>(i)];
-        QCOMPARE(FractionText(urn::sectionFraction(white, black)), fractions[i]);
-        QCOMPARE(Text(urn::sectionWorking(i + 1, white, black, sep)), workings[i]);
+        QCOMPARE(fractionString(urn::sectionFraction(white, black)), fractions[i]);
+        QCOMPARE(toQString(urn::sectionWorking(i + 1, white, black, sep)), workings[i]);
     }
-    QCOMPARE(FractionText(urn::totalFraction(counts)), fractions[3]);
-    QCOMPARE(Text(urn::totalWorking(counts, sep)), workings[3]);
-    QCOMPARE(FractionText(urn::pooledFraction(counts)), fractions[4]);
-    QCOMPARE(Text(urn::pooledWorking(counts, sep)), workings[4]);
+    QCOMPARE(fractionString(urn::totalFraction(counts)), fractions[3]);
+    QCOMPARE(toQString(urn::totalWorking(counts, sep)), workings[3]);
+    QCOMPARE(fractionString(urn::pooledFraction(counts)), fractions[4]);
+    QCOMPARE(toQString(urn::pooledWorking(counts, sep)), workings[4]);
 }
 
 // The oracle itself, on values worked out by hand.
@@ -651,9 +652,9 @@ void CalcTest::decimalExpansion()
     QFETCH(int, halfUlpsToMidpoint);
 
     const DecimalExpansion exact(numerator, denominator, digits);
-    QCOMPARE(Text(exact.nearest(",")), nearest);
+    QCOMPARE(toQString(exact.nearest(",")), nearest);
     if (numerator != 0)
-        QCOMPARE(Text(exact.otherNeighbour(",")), otherNeighbour);
+        QCOMPARE(toQString(exact.otherNeighbour(",")), otherNeighbour);
     QCOMPARE(exact.isTie(), tie);
     if (halfUlpsToMidpoint >= 0) {
         QVERIFY(exact.isWithinHalfUlpsOfMidpoint(halfUlpsToMidpoint));
@@ -665,8 +666,8 @@ void CalcTest::decimalExpansion()
 void CalcTest::everySectionAgainstExactFraction()
 {
     ExactComparison comparison;
-    FractionComparison fractions(QuotientErrorHalfUlps);
-    for (const Separator &separator : Separators) {
+    FractionComparison fractions(kQuotientErrorHalfUlps);
+    for (const Separator &separator : kSeparators) {
         for (int white = 0; white <= 9; ++white) {
             for (int black = 0; black <= 9; ++black) {
                 const int all = white + black;
@@ -674,7 +675,7 @@ void CalcTest::everySectionAgainstExactFraction()
                     = [=] { return QStringLiteral("P(A|H) of (%1,%2)").arg(white).arg(black); };
                 const double result = urn::SectionProbability(white, black);
                 comparison.compare(urn::ResultText(result, separator.text), white,
-                    all == 0 ? 1 : all, QuotientErrorHalfUlps, separator.text, what);
+                    all == 0 ? 1 : all, kQuotientErrorHalfUlps, separator.text, what);
                 fractions.compare(urn::sectionFraction(white, black), white, all == 0 ? 1 : all,
                     result, separator.text, what);
             }
@@ -703,8 +704,8 @@ void CalcTest::everyUrnAgainstExactFractions()
 
     ExactComparison total;
     ExactComparison pooled;
-    FractionComparison totalFractions(TotalErrorHalfUlps);
-    FractionComparison pooledFractions(QuotientErrorHalfUlps);
+    FractionComparison totalFractions(kTotalErrorHalfUlps);
+    FractionComparison pooledFractions(kQuotientErrorHalfUlps);
     std::array<int, 6> n {}; // White1, Black1, White2, Black2, White3, Black3
     for (int urnIndex = 0; urnIndex < 1'000'000; ++urnIndex) {
         for (int i = 0, rest = urnIndex; i < 6; ++i, rest /= 10)
@@ -712,7 +713,7 @@ void CalcTest::everyUrnAgainstExactFractions()
         const UrnCounts counts { double(n[0]), double(n[1]), double(n[2]), double(n[3]),
             double(n[4]), double(n[5]) };
         const char *separator
-            = Separators[static_cast<std::size_t>(urnIndex) % Separators.size()].text;
+            = kSeparators[static_cast<std::size_t>(urnIndex) % kSeparators.size()].text;
 
         // P(A) = (w1/n1 + w2/n2 + w3/n3) / 3, an empty section adding 0:
         // over the common denominator 3 n1 n2 n3 (an empty section's n taken as 1).
@@ -740,9 +741,9 @@ void CalcTest::everyUrnAgainstExactFractions()
         const double totalResult = urn::TotalProbability(counts);
         const double pooledResult = urn::PooledProbability(counts);
         total.compare(urn::ResultText(totalResult, separator), totalNumerator, totalDenominator,
-            TotalErrorHalfUlps, separator, naming("P(A)"));
+            kTotalErrorHalfUlps, separator, naming("P(A)"));
         pooled.compare(urn::ResultText(pooledResult, separator), pooledWhite,
-            pooledAll == 0 ? 1 : pooledAll, QuotientErrorHalfUlps, separator, naming("pooled"));
+            pooledAll == 0 ? 1 : pooledAll, kQuotientErrorHalfUlps, separator, naming("pooled"));
         totalFractions.compare(urn::totalFraction(counts), totalNumerator, totalDenominator,
             totalResult, separator, naming("P(A)"));
         pooledFractions.compare(urn::pooledFraction(counts), pooledWhite,

@@ -24,19 +24,19 @@
 
 namespace {
 
-[[noreturn]] void Fail(const char *what, std::string_view text)
+[[noreturn]] void fail(const char *what, std::string_view text)
 {
     std::fprintf(stderr, "invariant broken: %s (text of %zu bytes)\n", what, text.size());
     std::abort();
 }
 
-void Require(bool holds, const char *what, std::string_view text)
+void require(bool holds, const char *what, std::string_view text)
 {
     if (!holds)
-        Fail(what, text);
+        fail(what, text);
 }
 
-bool IsAsciiDigit(char c)
+bool isAsciiDigit(char c)
 {
     return c >= '0' && c <= '9';
 }
@@ -79,10 +79,10 @@ bool isOneCodePoint(std::string_view text)
 
 // The value of the text's leading run of ASCII digits, correctly rounded
 // to a double; infinity where it is beyond the range of a double.
-double LeadingDigitsValue(std::string_view text)
+double leadingDigitsValue(std::string_view text)
 {
     std::size_t digits = 0;
-    while (digits < text.size() && IsAsciiDigit(text[digits]))
+    while (digits < text.size() && isAsciiDigit(text[digits]))
         ++digits;
     if (digits == 0)
         return 0;
@@ -91,35 +91,35 @@ double LeadingDigitsValue(std::string_view text)
         = std::from_chars(text.data(), text.data() + digits, value, std::chars_format::fixed);
     if (error == std::errc::result_out_of_range)
         return std::numeric_limits<double>::infinity();
-    Require(error == std::errc {} && end == text.data() + digits, "digit run unreadable", text);
+    require(error == std::errc {} && end == text.data() + digits, "digit run unreadable", text);
     return value;
 }
 
-void CheckCount(std::string_view text)
+void checkCount(std::string_view text)
 {
     const double count = urn::CountFromText(text);
-    Require(count == LeadingDigitsValue(text), "count is not the leading digits' value", text);
+    require(count == leadingDigitsValue(text), "count is not the leading digits' value", text);
     if (text.size() == 1 || isOneCodePoint(text)) {
-        Require(count >= 0 && count <= 9 && count == std::floor(count),
+        require(count >= 0 && count <= 9 && count == std::floor(count),
             "count of one character is not a whole number 0 to 9", text);
-        Require(count == (IsAsciiDigit(text[0]) ? text[0] - '0' : 0),
+        require(count == (isAsciiDigit(text[0]) ? text[0] - '0' : 0),
             "count of one character is not its digit's value", text);
     }
 }
 
-void CheckCaptions(std::string_view text)
+void checkCaptions(std::string_view text)
 {
     using namespace std::string_view_literals;
     const std::string_view white = urn::WhiteCaption(text);
     const std::string_view black = urn::BlackCaption(text);
-    Require(white == "белый"sv || white == "белых"sv, "white caption is not one of its two texts",
+    require(white == "белый"sv || white == "белых"sv, "white caption is not one of its two texts",
         text);
-    Require(black == "черный шар"sv || black == "черных шара"sv || black == "черных шаров"sv,
+    require(black == "черный шар"sv || black == "черных шара"sv || black == "черных шаров"sv,
         "black caption is not one of its three texts", text);
-    Require(
+    require(
         (white == "белый"sv) == (text == "1"sv), "white caption does not follow its text", text);
     const bool few = text == "2"sv || text == "3"sv || text == "4"sv;
-    Require((black == "черный шар"sv) == (text == "1"sv) && (black == "черных шара"sv) == few,
+    require((black == "черный шар"sv) == (text == "1"sv) && (black == "черных шара"sv) == few,
         "black caption does not follow its text", text);
 }
 
@@ -139,7 +139,7 @@ std::optional<long double> ParseResultText(
         plain += rest;
     } else {
         const std::size_t integerStart = i;
-        while (i < text.size() && IsAsciiDigit(text[i]))
+        while (i < text.size() && isAsciiDigit(text[i]))
             plain += text[i++];
         const std::size_t integerDigits = i - integerStart;
         if (integerDigits == 0 || (integerDigits > 1 && text[integerStart] == '0'))
@@ -148,7 +148,7 @@ std::optional<long double> ParseResultText(
         if (text.substr(i).starts_with(separator)) {
             plain += '.';
             i += separator.size();
-            while (i < text.size() && IsAsciiDigit(text[i])) {
+            while (i < text.size() && isAsciiDigit(text[i])) {
                 plain += text[i++];
                 ++fractionDigits;
             }
@@ -168,7 +168,7 @@ std::optional<long double> ParseResultText(
                 return std::nullopt;
             plain += text[i++];
             const std::size_t exponentStart = i;
-            while (i < text.size() && IsAsciiDigit(text[i]))
+            while (i < text.size() && isAsciiDigit(text[i]))
                 plain += text[i++];
             if (i - exponentStart < 2)
                 return std::nullopt;
@@ -185,46 +185,46 @@ std::optional<long double> ParseResultText(
 
 // The separator from the input: any bytes (invalid UTF-8 included) but the
 // characters of a number's own text, which no decimal separator is.
-std::string SeparatorFrom(FuzzedDataProvider &data)
+std::string separatorFrom(FuzzedDataProvider &data)
 {
     std::string separator;
     for (const char c : data.ConsumeRandomLengthString(8)) {
-        if (!IsAsciiDigit(c) && c != '-' && c != '+' && c != 'e')
+        if (!isAsciiDigit(c) && c != '-' && c != '+' && c != 'e')
             separator += c;
     }
     return separator.empty() ? std::string(",") : separator;
 }
 
-void CheckResultText(double value, std::string_view separator)
+void checkResultText(double value, std::string_view separator)
 {
     const std::string text = urn::ResultText(value, separator);
     int significantDigits = 0;
     const std::optional<long double> back = ParseResultText(text, separator, &significantDigits);
-    Require(back.has_value(), "result text does not read back", text);
+    require(back.has_value(), "result text does not read back", text);
     if (std::isnan(value)) {
-        Require(std::isnan(*back), "not-a-number reads back as a number", text);
+        require(std::isnan(*back), "not-a-number reads back as a number", text);
         return;
     }
-    Require(std::signbit(*back) == std::signbit(value), "result text lost the sign", text);
+    require(std::signbit(*back) == std::signbit(value), "result text lost the sign", text);
     if (std::isinf(value)) {
-        Require(*back == value, "infinity reads back as another value", text);
+        require(*back == value, "infinity reads back as another value", text);
         return;
     }
-    Require(significantDigits <= 15, "result text has more than 15 significant digits", text);
+    require(significantDigits <= 15, "result text has more than 15 significant digits", text);
     // Rounding to 15 significant digits moves a value by at most half a unit
     // of the 15th digit: 5e-15 of it; reading back in long double adds far less.
     const long double exact = value;
-    Require(std::fabs(*back - exact) <= 5.0001e-15L * std::fabs(exact),
+    require(std::fabs(*back - exact) <= 5.0001e-15L * std::fabs(exact),
         "result text is not the value within 15 significant digits", text);
     const double magnitude = std::fabs(value);
     if (magnitude == 0 || (magnitude >= 1e-4 && magnitude < 1e14))
-        Require(text.find('e') == std::string::npos, "exponent in a result text of ordinary size",
+        require(text.find('e') == std::string::npos, "exponent in a result text of ordinary size",
             text);
 }
 
 // The probabilities of counts typed into the six boxes lie in [0, 1], and
 // their texts are plain decimals.
-void CheckProbabilities(FuzzedDataProvider &data, std::string_view separator)
+void checkProbabilities(FuzzedDataProvider &data, std::string_view separator)
 {
     std::array<double, 6> counts {};
     for (double &count : counts) {
@@ -238,9 +238,9 @@ void CheckProbabilities(FuzzedDataProvider &data, std::string_view separator)
         urn::PooledProbability(urn) };
     for (const double p : probabilities) {
         const std::string text = urn::ResultText(p, separator);
-        Require(p >= 0 && p <= 1, "probability outside [0, 1]", text);
-        CheckResultText(p, separator);
-        Require(text.find('e') == std::string::npos, "exponent in a probability's text", text);
+        require(p >= 0 && p <= 1, "probability outside [0, 1]", text);
+        checkResultText(p, separator);
+        require(text.find('e') == std::string::npos, "exponent in a probability's text", text);
     }
 }
 
@@ -249,12 +249,12 @@ void CheckProbabilities(FuzzedDataProvider &data, std::string_view separator)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *bytes, std::size_t size)
 {
     const std::string_view text(reinterpret_cast<const char *>(bytes), size);
-    CheckCount(text);
-    CheckCaptions(text);
+    checkCount(text);
+    checkCaptions(text);
 
     FuzzedDataProvider data(bytes, size);
-    const std::string separator = SeparatorFrom(data);
-    CheckResultText(std::bit_cast<double>(data.ConsumeIntegral<std::uint64_t>()), separator);
-    CheckProbabilities(data, separator);
+    const std::string separator = separatorFrom(data);
+    checkResultText(std::bit_cast<double>(data.ConsumeIntegral<std::uint64_t>()), separator);
+    checkProbabilities(data, separator);
     return 0;
 }

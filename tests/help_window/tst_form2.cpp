@@ -78,7 +78,7 @@ struct TextLine {
 };
 
 // The lines of an explanation that show text, without the spaces at a break.
-QList<LinedLabelProbe::Line> ShownLines(const ExplanationLabel &label)
+QList<LinedLabelProbe::Line> shownLines(const ExplanationLabel &label)
 {
     QList<LinedLabelProbe::Line> shown;
     for (LinedLabelProbe::Line line : LinedLabelProbe::lines(label)) {
@@ -90,11 +90,11 @@ QList<LinedLabelProbe::Line> ShownLines(const ExplanationLabel &label)
     return shown;
 }
 
-QList<TextLine> VisibleLines(const ExplanationLabel *label)
+QList<TextLine> visibleLines(const ExplanationLabel *label)
 {
     const QFontMetricsF metrics(label->font());
     QList<TextLine> lines;
-    for (const LinedLabelProbe::Line &line : ShownLines(*label)) {
+    for (const LinedLabelProbe::Line &line : shownLines(*label)) {
         qsizetype spaces = 0;
         while (spaces < line.text.size() && line.text.at(spaces).isSpace())
             ++spaces;
@@ -106,7 +106,7 @@ QList<TextLine> VisibleLines(const ExplanationLabel *label)
 
 // The bands of adjacent rows of an image that carry ink, each given by
 // its leftmost column with ink.
-QList<int> InkBandStarts(const QImage &image, const QColor &background)
+QList<int> inkBandStarts(const QImage &image, const QColor &background)
 {
     QList<int> starts;
     bool inBand = false;
@@ -126,7 +126,7 @@ QList<int> InkBandStarts(const QImage &image, const QColor &background)
 }
 
 // The number of pixels that differ from the background.
-int InkPixels(const QImage &image, const QColor &background)
+int inkPixels(const QImage &image, const QColor &background)
 {
     int count = 0;
     for (int y = 0; y < image.height(); ++y) {
@@ -137,7 +137,7 @@ int InkPixels(const QImage &image, const QColor &background)
 }
 
 // The label's image when it is given room to spare below.
-QImage TallerGrab(QLabel *label)
+QImage tallerGrab(QLabel *label)
 {
     const QSize size = label->size();
     label->resize(size.width(), size.height() + 40);
@@ -146,14 +146,14 @@ QImage TallerGrab(QLabel *label)
     return image;
 }
 
-int ChannelDistance(const QColor &a, const QColor &b)
+int channelDistance(const QColor &a, const QColor &b)
 {
     return std::max({ std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
         std::abs(a.blue() - b.blue()) });
 }
 
 // The shortest distance from a point to a rectangle (0 inside it).
-qreal DistanceToRect(QPointF p, const QRectF &box)
+qreal distanceToRect(QPointF p, const QRectF &box)
 {
     const qreal dx = std::max({ box.left() - p.x(), 0.0, p.x() - box.right() });
     const qreal dy = std::max({ box.top() - p.y(), 0.0, p.y() - box.bottom() });
@@ -384,7 +384,7 @@ void TestForm2::figures()
     QFETCH(int, tolerance);
     showForm();
     const QColor seen = m_shot.pixelColor(pixel);
-    QVERIFY2(ChannelDistance(seen, colour) <= tolerance, qPrintable(seen.name()));
+    QVERIFY2(channelDistance(seen, colour) <= tolerance, qPrintable(seen.name()));
 }
 
 void TestForm2::numbersShowNoRectangle_data()
@@ -428,7 +428,7 @@ void TestForm2::partitionsKeepClearOfTheNumbers()
             qreal nearest = std::numeric_limits<qreal>::max();
             for (int step = 0; step <= 256; ++step) {
                 const QPointF p = line->from() + (step / 256.0) * (line->to() - line->from());
-                nearest = std::min(nearest, DistanceToRect(p, box));
+                nearest = std::min(nearest, distanceToRect(p, box));
             }
             QVERIFY2(nearest > line->pen().width / 2.0,
                 qPrintable(QStringLiteral("%1 %2: %3").arg(lineName, labelName).arg(nearest)));
@@ -469,7 +469,7 @@ void TestForm2::textLines()
     QFETCH(QList<bool>, formula);
     showForm();
     auto *label = control<ExplanationLabel>(name.constData());
-    const QList<TextLine> lines = VisibleLines(label);
+    const QList<TextLine> lines = visibleLines(label);
     const qreal spaceWidth = QFontMetricsF(label->font()).horizontalAdvance(QLatin1Char(' '));
 
     qsizetype next = 0;
@@ -495,7 +495,7 @@ void TestForm2::textLines()
 
     // The label paints what the layout says: one band of ink per line,
     // each starting where the line's first character does.
-    const QList<int> bands = InkBandStarts(label->grab().toImage(), kPink);
+    const QList<int> bands = inkBandStarts(label->grab().toImage(), kPink);
     QCOMPARE(bands.size(), lines.size());
     for (qsizetype i = 0; i < bands.size(); ++i)
         QVERIFY2(std::abs(bands[i] - lines[i].firstInkX) <= 2,
@@ -512,13 +512,13 @@ void TestForm2::captionsFit()
         // Nothing of the text is cut off at the bottom: with room to spare
         // the label paints no more than at its own size.
         const QColor background = label->palette().color(QPalette::Window);
-        const int ink = InkPixels(label->grab().toImage(), background);
+        const int ink = inkPixels(label->grab().toImage(), background);
         QVERIFY2(ink > 0, qPrintable(label->objectName()));
-        QVERIFY2(ink == InkPixels(TallerGrab(label), background), qPrintable(label->objectName()));
+        QVERIFY2(ink == inkPixels(tallerGrab(label), background), qPrintable(label->objectName()));
         // Nor at the side: no line is wider than the label.
         const QFontMetricsF metrics(label->font());
         if (auto *explanation = qobject_cast<ExplanationLabel *>(label)) {
-            for (const LinedLabelProbe::Line &line : ShownLines(*explanation))
+            for (const LinedLabelProbe::Line &line : shownLines(*explanation))
                 QVERIFY2(
                     line.rect.right() <= label->contentsRect().right() + 1, qPrintable(line.text));
         } else {

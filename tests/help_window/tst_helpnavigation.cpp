@@ -36,7 +36,7 @@ struct Snapshot {
     bool operator==(const Snapshot &) const = default;
 };
 
-Snapshot Take(const Form1 &form)
+Snapshot take(const Form1 &form)
 {
     Snapshot shot { form.geometry(), form.panelMode(), {} };
     for (const QLineEdit *box : form.findChildren<QLineEdit *>())
@@ -56,12 +56,12 @@ QList<Form2 *> HelpWindows()
     return found;
 }
 
-void Press(const QWidget &window, const char *name)
+void press(const QWidget &window, const char *name)
 {
     QTest::mouseClick(urntest::control<QPushButton>(window, name), Qt::LeftButton);
 }
 
-void Bring(Form1 &form, MainState state)
+void bring(Form1 &form, MainState state)
 {
     if (state == MainState::AsStarted)
         return;
@@ -69,14 +69,14 @@ void Bring(Form1 &form, MainState state)
     const char *digits[] = { "2", "1", "3", "0", "1", "4" };
     for (int i = 0; i < 6; ++i)
         QTest::keyClicks(urntest::control<QLineEdit>(form, boxes[i]), digits[i]);
-    Press(form, "Command1");
-    Press(form, "Command2");
+    press(form, "Command1");
+    press(form, "Command2");
     if (state == MainState::CalculatedCollapsed)
         return;
-    Press(form, "Command6");
-    Press(form, "Command4");
+    press(form, "Command6");
+    press(form, "Command4");
     if (state == MainState::ExpandedThenCollapsed)
-        Press(form, "Command3");
+        press(form, "Command3");
 }
 
 // Records, whenever a window of the program is shown, whether the other
@@ -148,17 +148,17 @@ void TestHelpNavigation::backToTheMainWindowAsItWasLeft()
     QFETCH(urntest::WayBack, way);
     Form1 form;
     QVERIFY(urntest::showActive(form));
-    Bring(form, state);
+    bring(form, state);
     // The state to come back to has what it should.
     const bool expanded = state == MainState::ExpandedWithAllResults;
     QCOMPARE(form.panelMode(), expanded ? Form1::PanelMode::Expanded : Form1::PanelMode::Collapsed);
     QCOMPARE(urntest::control<QLineEdit>(form, "Text10")->text().isEmpty(),
         state == MainState::AsStarted);
-    const Snapshot before = Take(form);
+    const Snapshot before = take(form);
     ShowWatcher watcher(form);
     QSignalSpy lastWindowClosed(qApp, &QGuiApplication::lastWindowClosed);
 
-    Press(form, "Command5");
+    press(form, "Command5");
     const QList<Form2 *> help = HelpWindows();
     QCOMPARE(help.size(), 1);
     Form2 *form2 = help.front();
@@ -173,7 +173,7 @@ void TestHelpNavigation::backToTheMainWindowAsItWasLeft()
     QCOMPARE(lastWindowClosed.count(), 0);
     QCOMPARE(watcher.events, (QStringList { u"help, main hidden"_qs, u"main, help hidden"_qs }));
 
-    const Snapshot after = Take(form);
+    const Snapshot after = take(form);
     QCOMPARE(after.mode, before.mode);
     QCOMPARE(after.geometry, before.geometry);
     QCOMPARE(after.texts, before.texts);
@@ -187,7 +187,7 @@ void TestHelpNavigation::oneHelpWindowEver()
     Form2 *first = nullptr;
     QPoint placed;
     for (int round = 0; round < 3; ++round) {
-        Press(form, "Command5");
+        press(form, "Command5");
         const QList<Form2 *> help = HelpWindows();
         QCOMPARE(help.size(), 1);
         if (!first) {
@@ -198,7 +198,7 @@ void TestHelpNavigation::oneHelpWindowEver()
         QVERIFY(QTest::qWaitForWindowExposed(first));
         QCOMPARE(first->pos(), placed); // where it was, with its layout
         QCOMPARE(first->findChildren<QWidget *>().size(), 18);
-        Press(*first, "Command1");
+        press(*first, "Command1");
         QVERIFY(form.isVisible());
     }
     // Each time exactly one of the two windows was on screen.

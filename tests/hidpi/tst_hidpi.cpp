@@ -46,13 +46,13 @@ namespace {
 
 constexpr int kScale = 2;
 
-QImage Picture(QWidget *widget)
+QImage pictureOf(QWidget *widget)
 {
     return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 // The widget drawn at a device pixel ratio of 1, as on a 96 dpi screen.
-QImage PictureAtRatioOne(QWidget *widget)
+QImage pictureAtRatioOne(QWidget *widget)
 {
     QImage image(widget->size(), QImage::Format_RGB32);
     image.setDevicePixelRatio(1);
@@ -60,7 +60,7 @@ QImage PictureAtRatioOne(QWidget *widget)
     return image;
 }
 
-bool IsDark(QRgb pixel)
+bool isDark(QRgb pixel)
 {
     return qGray(pixel) < 128;
 }
@@ -72,7 +72,7 @@ struct Run {
     int length;
 };
 
-QList<Run> Runs(const QImage &image, QPoint from, QPoint step, int count, QRgb colour)
+QList<Run> runsOf(const QImage &image, QPoint from, QPoint step, int count, QRgb colour)
 {
     QList<Run> runs;
     for (int i = 0; i < count; ++i) {
@@ -88,7 +88,7 @@ QList<Run> Runs(const QImage &image, QPoint from, QPoint step, int count, QRgb c
 }
 
 // The box of the pixels that differ clearly from the background.
-QRect InkBox(const QImage &image, QColor background)
+QRect inkBox(const QImage &image, QColor background)
 {
     QRect box;
     for (int y = 0; y < image.height(); ++y) {
@@ -106,7 +106,7 @@ QRect InkBox(const QImage &image, QColor background)
 
 // Of the 2 x 2 blocks with ink, the share whose four pixels are not all
 // alike. A picture drawn at ratio 1 and doubled has none.
-double FinerThanDoubled(const QImage &image, QColor background)
+double finerThanDoubled(const QImage &image, QColor background)
 {
     const QRgb plain = background.rgb();
     int inked = 0;
@@ -214,8 +214,8 @@ void TestHighDpi::line()
     const QPoint along = vertical ? QPoint(0, 1) : QPoint(1, 0);
     const QPoint start(qMin(from.x(), to.x()), qMin(from.y(), to.y()));
     const int length = qAbs(vertical ? to.y() - from.y() : to.x() - from.x());
-    const QImage pictureOne = PictureAtRatioOne(form);
-    const QImage pictureTwo = Picture(form);
+    const QImage pictureOne = pictureAtRatioOne(form);
+    const QImage pictureTwo = pictureOf(form);
     int drawnAt = 1;
     while (drawnAt < length && pictureOne.pixel(start + along * drawnAt) != colour)
         ++drawnAt;
@@ -226,11 +226,11 @@ void TestHighDpi::line()
     auto measure = [&](const QImage &picture, int scale) {
         Measure m;
         const QPoint scanFrom = (start + along * drawnAt - across * 8) * scale;
-        m.across = Runs(picture, scanFrom, across, 16 * scale, colour);
+        m.across = runsOf(picture, scanFrom, across, 16 * scale, colour);
         if (m.across.size() == 1) {
             const QPoint firstCovered
                 = (start - across * 8) * scale + across * m.across.first().first;
-            m.along = Runs(picture, firstCovered, along, length * scale, colour);
+            m.along = runsOf(picture, firstCovered, along, length * scale, colour);
         }
         return m;
     };
@@ -268,7 +268,7 @@ void TestHighDpi::circle()
     QVERIFY(circle);
     const QRectF logical = circle->circleRect().translated(circle->mapTo(m_help.get(), QPoint()));
     const QRect device((logical.topLeft() * kScale).toPoint(), (logical.size() * kScale).toSize());
-    const QImage picture = Picture(m_help.get());
+    const QImage picture = pictureOf(m_help.get());
     const int outline = circle->look().outlineWidth * kScale;
 
     // Across the middle the circle spans twice its diameter, and its
@@ -277,7 +277,7 @@ void TestHighDpi::circle()
     const QPoint middle = device.center();
     QList<bool> across;
     for (int x = device.left() - 4; x <= device.right() + 4; ++x)
-        across << IsDark(picture.pixel(x, middle.y()));
+        across << isDark(picture.pixel(x, middle.y()));
     const qsizetype left = across.indexOf(true);
     const qsizetype right = across.lastIndexOf(true);
     QCOMPARE(left, 4);
@@ -287,7 +287,7 @@ void TestHighDpi::circle()
 
     QList<bool> down;
     for (int y = middle.y(); y <= device.bottom() + 4; ++y)
-        down << IsDark(picture.pixel(middle.x(), y));
+        down << isDark(picture.pixel(middle.x(), y));
     const qsizetype bottom = down.lastIndexOf(true);
     QCOMPARE(middle.y() + bottom, device.bottom());
     QCOMPARE(bottom - down.lastIndexOf(false, bottom), outline);
@@ -310,15 +310,15 @@ void TestHighDpi::label()
     QFETCH(QLabel *, label);
 
     const QColor background = label->palette().color(label->backgroundRole());
-    const QImage atOne = PictureAtRatioOne(label);
-    const QImage atTwo = Picture(label);
+    const QImage atOne = pictureAtRatioOne(label);
+    const QImage atTwo = pictureOf(label);
     QCOMPARE(atTwo.size(), label->size() * kScale);
 
     // The text's ink covers twice the box, to within a pixel at ratio 1 a
     // side (hinting places edges on whole pixels at each size): the same
     // lines, wrapped at the same words, none pushed out of the label.
-    const QRect inkOne = InkBox(atOne, background);
-    const QRect inkTwo = InkBox(atTwo, background);
+    const QRect inkOne = inkBox(atOne, background);
+    const QRect inkTwo = inkBox(atTwo, background);
     QVERIFY(!inkOne.isEmpty());
     const QRect expected(inkOne.topLeft() * kScale, inkOne.size() * kScale);
     const int slack = kScale;
@@ -337,7 +337,7 @@ void TestHighDpi::label()
 
     // Drawn at the screen's resolution: the glyphs have detail finer than
     // the doubled pixels of a ratio-1 picture.
-    const double finer = FinerThanDoubled(atTwo, background);
+    const double finer = finerThanDoubled(atTwo, background);
     QVERIFY2(finer > 0.5, qPrintable(QString::number(finer)));
 }
 

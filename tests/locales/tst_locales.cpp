@@ -50,7 +50,7 @@ struct ProbeRun {
 
 // The decimal separator of the C library's data for a locale, in Unicode,
 // or an empty text where the C library does not know the name.
-QString CLibrarySeparator(const QString &name)
+QString cLibrarySeparator(const QString &name)
 {
     const locale_t locale
         = newlocale(LC_NUMERIC_MASK | LC_CTYPE_MASK, name.toLocal8Bit().constData(), nullptr);
@@ -63,7 +63,7 @@ QString CLibrarySeparator(const QString &name)
     return codeset == "UTF-8" || point.size() == 1 ? QString::fromUtf8(point) : QString();
 }
 
-QString Printable(const QString &text)
+QString printable(const QString &text)
 {
     QString shown;
     for (const QChar c : text)
@@ -184,7 +184,7 @@ void LocalesTest::everyLocale()
         const QString shown = lines[1 + i];
         QVERIFY2(shown == expected,
             qPrintable(QStringLiteral("%1 reads %2, not %3")
-                           .arg(QLatin1String(box.name), Printable(shown), Printable(expected))));
+                           .arg(QLatin1String(box.name), printable(shown), printable(expected))));
     }
 }
 
@@ -194,8 +194,8 @@ void LocalesTest::cleanupTestCase()
     int disagreeing = 0;
     for (const QString &name : std::as_const(m_locales)) {
         const QString separator = QLocale(name).decimalPoint();
-        ++separators[Printable(separator)];
-        const QString cSeparator = CLibrarySeparator(name);
+        ++separators[printable(separator)];
+        const QString cSeparator = cLibrarySeparator(name);
         if (!cSeparator.isEmpty() && cSeparator != separator)
             ++disagreeing;
     }

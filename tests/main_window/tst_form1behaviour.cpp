@@ -32,7 +32,7 @@ enum class Entry {
     Paste, // Ctrl+V from the clipboard
 };
 
-void Enter(QLineEdit *box, Entry entry, const QString &text)
+void enter(QLineEdit *box, Entry entry, const QString &text)
 {
     switch (entry) {
     case Entry::Units:
@@ -65,17 +65,17 @@ void Enter(QLineEdit *box, Entry entry, const QString &text)
 // Where the text entered goes in a box that holds one already.
 enum class Cursor { End, Start, Selection };
 
-QLineEdit *Box(const Form1 &form, const QString &name)
+QLineEdit *boxOf(const Form1 &form, const QString &name)
 {
     return urntest::control<QLineEdit>(form, name);
 }
 
-QString Caption(const Form1 &form, const QString &name)
+QString captionOf(const Form1 &form, const QString &name)
 {
     return urntest::control<QLabel>(form, name)->text();
 }
 
-void Press(const Form1 &form, const QString &button)
+void press(const Form1 &form, const QString &button)
 {
     QTest::mouseClick(urntest::control<QPushButton>(form, button), Qt::LeftButton);
 }
@@ -84,7 +84,7 @@ void Press(const Form1 &form, const QString &button)
 const QStringList kInputs
     = { u"Text1"_s, u"Text2"_s, u"Text3"_s, u"Text4"_s, u"Text5"_s, u"Text6"_s };
 
-QList<double> Counts(const Form1 &form)
+QList<double> countsOf(const Form1 &form)
 {
     const urn::UrnCounts &c = form.counts();
     return { c.White1, c.Black1, c.White2, c.Black2, c.White3, c.Black3 };
@@ -134,14 +134,14 @@ void Form1Behaviour::initialState()
     QCOMPARE(form.panelMode(), Form1::PanelMode::Collapsed);
     QCOMPARE(form.size(), QSize(314, 298));
     QVERIFY(urntest::control(form, u"Line2"_s)->isHidden());
-    QCOMPARE(Counts(form), QList<double>(6, 0.0));
+    QCOMPARE(countsOf(form), QList<double>(6, 0.0));
     for (const QString &name :
         kInputs + QStringList { u"Text7"_s, u"Text8"_s, u"Text9"_s, u"Text10"_s, u"Text14"_s })
-        QVERIFY(Box(form, name)->text().isEmpty());
+        QVERIFY(boxOf(form, name)->text().isEmpty());
     for (const QString &name : { u"Label18"_s, u"Label20"_s, u"Label21"_s })
-        QCOMPARE(Caption(form, name), u"белых"_s);
+        QCOMPARE(captionOf(form, name), u"белых"_s);
     for (const QString &name : { u"Label19"_s, u"Label22"_s, u"Label23"_s })
-        QCOMPARE(Caption(form, name), u"черных шаров"_s);
+        QCOMPARE(captionOf(form, name), u"черных шаров"_s);
 }
 
 void Form1Behaviour::typicalEvent()
@@ -149,25 +149,25 @@ void Form1Behaviour::typicalEvent()
     Form1 form;
     QVERIFY(showActive(form));
 
-    QTest::mouseClick(Box(form, u"Text3"_s), Qt::LeftButton);
+    QTest::mouseClick(boxOf(form, u"Text3"_s), Qt::LeftButton);
     QTest::keyClicks(QApplication::focusWidget(), u"2"_s);
     QCOMPARE(form.counts().White2, 2.0);
-    QCOMPARE(Caption(form, u"Label20"_s), u"белых"_s);
+    QCOMPARE(captionOf(form, u"Label20"_s), u"белых"_s);
 
-    QTest::mouseClick(Box(form, u"Text4"_s), Qt::LeftButton);
+    QTest::mouseClick(boxOf(form, u"Text4"_s), Qt::LeftButton);
     QTest::keyClicks(QApplication::focusWidget(), u"1"_s);
     QCOMPARE(form.counts().Black2, 1.0);
-    QCOMPARE(Caption(form, u"Label22"_s), u"черный шар"_s);
+    QCOMPARE(captionOf(form, u"Label22"_s), u"черный шар"_s);
 
-    Press(form, u"Command1"_s);
-    QCOMPARE(Box(form, u"Text7"_s)->text(), u"0"_s);
-    QCOMPARE(Box(form, u"Text8"_s)->text(), local(u"0,666666666666667"_s));
-    QCOMPARE(Box(form, u"Text9"_s)->text(), u"0"_s);
+    press(form, u"Command1"_s);
+    QCOMPARE(boxOf(form, u"Text7"_s)->text(), u"0"_s);
+    QCOMPARE(boxOf(form, u"Text8"_s)->text(), local(u"0,666666666666667"_s));
+    QCOMPARE(boxOf(form, u"Text9"_s)->text(), u"0"_s);
 
-    Press(form, u"Command6"_s);
+    press(form, u"Command6"_s);
     QCOMPARE(form.width(), 512);
-    Press(form, u"Command4"_s);
-    QCOMPARE(Box(form, u"Text14"_s)->text(), local(u"0,666666"_s));
+    press(form, u"Command4"_s);
+    QCOMPARE(boxOf(form, u"Text14"_s)->text(), local(u"0,666666"_s));
 }
 
 void Form1Behaviour::calculationTable_data()
@@ -202,32 +202,32 @@ void Form1Behaviour::calculationTable()
     Form1 form;
     QVERIFY(showActive(form));
     for (qsizetype i = 0; i < counts.size(); ++i)
-        QTest::keyClicks(Box(form, kInputs[i]), counts.mid(i, 1));
+        QTest::keyClicks(boxOf(form, kInputs[i]), counts.mid(i, 1));
 
     // Each button writes only its own results; the right panel's button
     // works in the narrow window too.
-    Press(form, u"Command1"_s);
-    QVERIFY(Box(form, u"Text10"_s)->text().isEmpty());
-    Press(form, u"Command2"_s);
-    QVERIFY(Box(form, u"Text14"_s)->text().isEmpty());
-    Press(form, u"Command4"_s);
+    press(form, u"Command1"_s);
+    QVERIFY(boxOf(form, u"Text10"_s)->text().isEmpty());
+    press(form, u"Command2"_s);
+    QVERIFY(boxOf(form, u"Text14"_s)->text().isEmpty());
+    press(form, u"Command4"_s);
 
     // The section boxes keep the whole text, the other two 8 characters.
-    QCOMPARE(Box(form, u"Text7"_s)->text(), local(sections[0]));
-    QCOMPARE(Box(form, u"Text8"_s)->text(), local(sections[1]));
-    QCOMPARE(Box(form, u"Text9"_s)->text(), local(sections[2]));
-    QCOMPARE(Box(form, u"Text10"_s)->text(), local(total));
-    QCOMPARE(Box(form, u"Text14"_s)->text(), local(pooled));
+    QCOMPARE(boxOf(form, u"Text7"_s)->text(), local(sections[0]));
+    QCOMPARE(boxOf(form, u"Text8"_s)->text(), local(sections[1]));
+    QCOMPARE(boxOf(form, u"Text9"_s)->text(), local(sections[2]));
+    QCOMPARE(boxOf(form, u"Text10"_s)->text(), local(total));
+    QCOMPARE(boxOf(form, u"Text14"_s)->text(), local(pooled));
 }
 
 void Form1Behaviour::longResultShowsItsBeginning()
 {
     Form1 form;
     QVERIFY(showActive(form));
-    QTest::keyClicks(Box(form, u"Text1"_s), u"2"_s);
-    QTest::keyClicks(Box(form, u"Text2"_s), u"1"_s);
-    Press(form, u"Command1"_s);
-    QLineEdit *box = Box(form, u"Text7"_s);
+    QTest::keyClicks(boxOf(form, u"Text1"_s), u"2"_s);
+    QTest::keyClicks(boxOf(form, u"Text2"_s), u"1"_s);
+    press(form, u"Command1"_s);
+    QLineEdit *box = boxOf(form, u"Text7"_s);
     QCOMPARE(box->text(), local(u"0,666666666666667"_s));
 
     // Drawn as a box that holds only the beginning, which fits, is drawn.
@@ -246,31 +246,31 @@ void Form1Behaviour::resultsStayWhileTyping()
 {
     Form1 form;
     QVERIFY(showActive(form));
-    QTest::keyClicks(Box(form, u"Text1"_s), u"2"_s);
-    QTest::keyClicks(Box(form, u"Text2"_s), u"1"_s);
+    QTest::keyClicks(boxOf(form, u"Text1"_s), u"2"_s);
+    QTest::keyClicks(boxOf(form, u"Text2"_s), u"1"_s);
     for (const QString &button : { u"Command1"_s, u"Command2"_s, u"Command4"_s })
-        Press(form, button);
+        press(form, button);
     const QStringList results = { u"Text7"_s, u"Text8"_s, u"Text9"_s, u"Text10"_s, u"Text14"_s };
     QStringList before;
     for (const QString &name : results)
-        before.append(Box(form, name)->text());
+        before.append(boxOf(form, name)->text());
     QCOMPARE(before.first(), local(u"0,666666666666667"_s));
 
     // New counts change the captions at once, not the results.
-    QTest::keyClick(Box(form, u"Text2"_s), Qt::Key_Backspace);
-    QTest::keyClicks(Box(form, u"Text2"_s), u"3"_s);
-    QTest::keyClicks(Box(form, u"Text5"_s), u"1"_s);
-    QCOMPARE(Caption(form, u"Label19"_s), u"черных шара"_s);
-    QCOMPARE(Caption(form, u"Label21"_s), u"белый"_s);
+    QTest::keyClick(boxOf(form, u"Text2"_s), Qt::Key_Backspace);
+    QTest::keyClicks(boxOf(form, u"Text2"_s), u"3"_s);
+    QTest::keyClicks(boxOf(form, u"Text5"_s), u"1"_s);
+    QCOMPARE(captionOf(form, u"Label19"_s), u"черных шара"_s);
+    QCOMPARE(captionOf(form, u"Label21"_s), u"белый"_s);
     QStringList after;
     for (const QString &name : results)
-        after.append(Box(form, name)->text());
+        after.append(boxOf(form, name)->text());
     QCOMPARE(after, before);
 
     // Until the button is pressed again.
-    Press(form, u"Command1"_s);
-    QCOMPARE(Box(form, u"Text7"_s)->text(), local(u"0,4"_s));
-    QCOMPARE(Box(form, u"Text10"_s)->text(), before[3]);
+    press(form, u"Command1"_s);
+    QCOMPARE(boxOf(form, u"Text7"_s)->text(), local(u"0,4"_s));
+    QCOMPARE(boxOf(form, u"Text10"_s)->text(), before[3]);
 }
 
 void Form1Behaviour::eachInputSetsItsCountAndCaption_data()
@@ -292,7 +292,7 @@ void Form1Behaviour::eachInputSetsItsCountAndCaption()
     QFETCH(bool, white);
 
     Form1 form;
-    QLineEdit *box = Box(form, kInputs[input]);
+    QLineEdit *box = boxOf(form, kInputs[input]);
     const QStringList whiteForms = { u"белых"_s, u"белый"_s, u"белых"_s, u"белых"_s, u"белых"_s,
         u"белых"_s, u"белых"_s, u"белых"_s, u"белых"_s, u"белых"_s };
     const QStringList blackForms = { u"черных шаров"_s, u"черный шар"_s, u"черных шара"_s,
@@ -302,11 +302,11 @@ void Form1Behaviour::eachInputSetsItsCountAndCaption()
         QTest::keyClicks(box, QString::number(digit));
         QList<double> expected(6, 0.0);
         expected[input] = digit;
-        QCOMPARE(Counts(form), expected);
-        QCOMPARE(Caption(form, caption), (white ? whiteForms : blackForms)[digit]);
+        QCOMPARE(countsOf(form), expected);
+        QCOMPARE(captionOf(form, caption), (white ? whiteForms : blackForms)[digit]);
         QTest::keyClick(box, Qt::Key_Backspace);
-        QCOMPARE(Counts(form), QList<double>(6, 0.0));
-        QCOMPARE(Caption(form, caption), white ? u"белых"_s : u"черных шаров"_s);
+        QCOMPARE(countsOf(form), QList<double>(6, 0.0));
+        QCOMPARE(captionOf(form, caption), white ? u"белых"_s : u"черных шаров"_s);
     }
 }
 
@@ -330,10 +330,10 @@ void Form1Behaviour::panelSwitch()
 
     Form1 form;
     QVERIFY(showActive(form));
-    QTest::keyClicks(Box(form, u"Text1"_s), u"1"_s);
-    Press(form, u"Command4"_s);
+    QTest::keyClicks(boxOf(form, u"Text1"_s), u"1"_s);
+    press(form, u"Command4"_s);
     for (const QString &button : presses)
-        Press(form, button);
+        press(form, button);
 
     QCOMPARE(form.panelMode(), expanded ? Form1::PanelMode::Expanded : Form1::PanelMode::Collapsed);
     const QSize client(expanded ? 512 : 314, 298);
@@ -343,7 +343,7 @@ void Form1Behaviour::panelSwitch()
     QCOMPARE(urntest::control(form, u"Line2"_s)->isVisible(), expanded);
     QVERIFY(urntest::control(form, u"Line1"_s)->isVisible());
     // Nothing else changes: the right panel keeps its text and stays usable.
-    QCOMPARE(Box(form, u"Text14"_s)->text(), u"1"_s);
+    QCOMPARE(boxOf(form, u"Text14"_s)->text(), u"1"_s);
     for (const QString &name : { u"Command3"_s, u"Command4"_s })
         QVERIFY(urntest::control(form, name)->isEnabled());
 }
@@ -352,8 +352,8 @@ void Form1Behaviour::rightPanelByKeyboardWhileCollapsed()
 {
     Form1 form;
     QVERIFY(showActive(form));
-    QTest::keyClicks(Box(form, u"Text2"_s), u"4"_s);
-    QTest::keyClicks(Box(form, u"Text1"_s), u"1"_s);
+    QTest::keyClicks(boxOf(form, u"Text2"_s), u"4"_s);
+    QTest::keyClicks(boxOf(form, u"Text1"_s), u"1"_s);
 
     // Beyond "Проверить>" the focus goes out of sight to the right panel.
     urntest::control(form, u"Command6"_s)->setFocus();
@@ -368,7 +368,7 @@ void Form1Behaviour::rightPanelByKeyboardWhileCollapsed()
     QWidget *pooled = QApplication::focusWidget();
     QCOMPARE(pooled->objectName(), u"Command4"_s);
     QTest::keyClick(pooled, Qt::Key_Space);
-    QCOMPARE(Box(form, u"Text14"_s)->text(), local(u"0,2"_s));
+    QCOMPARE(boxOf(form, u"Text14"_s)->text(), local(u"0,2"_s));
     QCOMPARE(form.width(), 314);
 
     QTest::keyClick(pooled, Qt::Key_Tab);
@@ -379,13 +379,13 @@ void Form1Behaviour::resultBoxesTakeNoInput()
 {
     Form1 form;
     QVERIFY(showActive(form));
-    Press(form, u"Command6"_s);
-    Press(form, u"Command1"_s);
-    Press(form, u"Command2"_s);
-    Press(form, u"Command4"_s);
+    press(form, u"Command6"_s);
+    press(form, u"Command1"_s);
+    press(form, u"Command2"_s);
+    press(form, u"Command4"_s);
     QWidget *focused = QApplication::focusWidget();
     for (const QString &name : { u"Text7"_s, u"Text8"_s, u"Text9"_s, u"Text10"_s, u"Text14"_s }) {
-        QLineEdit *box = Box(form, name);
+        QLineEdit *box = boxOf(form, name);
         QTest::mouseDClick(box, Qt::LeftButton);
         QTest::keyClicks(box, u"5"_s);
         QCOMPARE(QApplication::focusWidget(), focused);
@@ -480,19 +480,19 @@ void Form1Behaviour::input()
     for (const Tie &tie : ties) {
         Form1 form;
         QVERIFY(showActive(form));
-        QLineEdit *box = Box(form, tie.box);
+        QLineEdit *box = boxOf(form, tie.box);
         box->setFocus();
-        Enter(box, Entry::Keys, before);
+        enter(box, Entry::Keys, before);
         if (Cursor(cursor) == Cursor::Start)
             QTest::keyClick(box, Qt::Key_Home);
         else if (Cursor(cursor) == Cursor::Selection)
             box->selectAll();
-        Enter(box, Entry(entry), text);
+        enter(box, Entry(entry), text);
 
         QCOMPARE(box->text(), kept);
         const bool digit = kept.size() == 1 && kept[0] >= u'0' && kept[0] <= u'9';
         QCOMPARE(form.counts().*tie.count, digit ? double(kept[0].unicode() - u'0') : 0.0);
-        QCOMPARE(Caption(form, tie.caption), tie.rule(kept));
+        QCOMPARE(captionOf(form, tie.caption), tie.rule(kept));
     }
 }
 
@@ -502,7 +502,7 @@ void Form1Behaviour::closingEndsTheProgram()
     QVERIFY(showActive(form));
 
     // The help window, once opened and left, stays hidden in memory.
-    Press(form, u"Command5"_s);
+    press(form, u"Command5"_s);
     QVERIFY(!form.isVisible());
     Form2 *help = nullptr;
     for (QWidget *window : QApplication::topLevelWidgets()) {

@@ -29,7 +29,7 @@ namespace {
 
 const QColor kWindowColour(0xC0, 0xFF, 0xC0);
 
-QRect FromTwips(int left, int top, int width, int height)
+QRect fromTwips(int left, int top, int width, int height)
 {
     return QRect(
         qRound(left / 15.0), qRound(top / 15.0), qRound(width / 15.0), qRound(height / 15.0));
@@ -109,13 +109,13 @@ const ExpectedControl kControls[] = {
 };
 // clang-format on
 
-bool IsTitle(const QString &name)
+bool isTitle(const QString &name)
 {
     return name == u"Label5" || name == u"Label9";
 }
 
 // The words a count caption can show, besides its initial text.
-QStringList CaptionForms(const QString &name)
+QStringList captionForms(const QString &name)
 {
     static const std::map<QString, QStringList> forms = {
         { u"Label18"_s, { u"белый"_s, u"белых"_s } },
@@ -131,7 +131,7 @@ QStringList CaptionForms(const QString &name)
 
 // How much of a label's width shows: boxes and buttons stacked above it
 // cover what lies under them.
-int VisibleWidth(const QWidget *label)
+int visibleWidth(const QWidget *label)
 {
     int visible = label->width();
     const QObjectList &siblings = label->parentWidget()->children();
@@ -145,7 +145,7 @@ int VisibleWidth(const QWidget *label)
     return visible;
 }
 
-bool IsInk(QRgb pixel)
+bool isInk(QRgb pixel)
 {
     return qGray(pixel) < 128;
 }
@@ -157,7 +157,7 @@ struct Run {
     int changes = 0;
 };
 
-Run Scan(const QImage &image, QPoint from, QPoint step, int length, const QColor &colour)
+Run scan(const QImage &image, QPoint from, QPoint step, int length, const QColor &colour)
 {
     Run run;
     bool previous = false;
@@ -172,7 +172,7 @@ Run Scan(const QImage &image, QPoint from, QPoint step, int length, const QColor
     return run;
 }
 
-QImage DrawGlyph(QChar letter, const QFont &font)
+QImage drawGlyph(QChar letter, const QFont &font)
 {
     QImage image(24, 24, QImage::Format_RGB32);
     image.fill(Qt::white);
@@ -235,7 +235,7 @@ void Form1Layout::controls()
     if (qobject_cast<LineControl *>(control))
         return; // see lines()
     QCOMPARE(control->geometry(),
-        FromTwips(expected.left, expected.top, expected.width, expected.height));
+        fromTwips(expected.left, expected.top, expected.width, expected.height));
     QCOMPARE(control->isEnabled(), expected.enabled);
     QVERIFY(!control->isHidden());
 
@@ -243,7 +243,7 @@ void Form1Layout::controls()
     if (auto *label = qobject_cast<QLabel *>(control)) {
         QCOMPARE(label->text(), expectedText);
         QCOMPARE(label->alignment() & Qt::AlignHorizontal_Mask,
-            IsTitle(label->objectName()) ? Qt::AlignHCenter : Qt::AlignLeft);
+            isTitle(label->objectName()) ? Qt::AlignHCenter : Qt::AlignLeft);
     } else if (auto *button = qobject_cast<QPushButton *>(control)) {
         QCOMPARE(button->text(), expectedText);
     } else if (auto *frame = qobject_cast<QGroupBox *>(control)) {
@@ -268,7 +268,7 @@ void Form1Layout::controls()
     // bold and italic.
     const QFontInfo face(control->font());
     QCOMPARE(face.family(), QStringLiteral("PT Sans"));
-    const bool title = IsTitle(control->objectName());
+    const bool title = isTitle(control->objectName());
     QCOMPARE(face.pixelSize(), title ? 13 : 11);
     QCOMPARE(face.bold(), title);
     QCOMPARE(face.italic(), title);
@@ -443,7 +443,7 @@ void Form1Layout::rowNumbersDrawnLevelWithRows()
     QList<int> inkPerRow(rows.size(), 0);
     for (int y = 78; y < 150; ++y) {
         for (int x = 8; x < 32; ++x) {
-            if (!IsInk(image.pixel(x, y)))
+            if (!isInk(image.pixel(x, y)))
                 continue;
             const auto row = std::find_if(rows.begin(), rows.end(),
                 [y](const auto &band) { return y >= band.first && y < band.second; });
@@ -465,10 +465,10 @@ void Form1Layout::captionsFit()
         const int lineHeight
             = metrics.boundingRect(QRect(0, 0, 1000, 1000), Qt::TextWordWrap, u"Ж"_s).height();
         for (const QString &text :
-            QStringList { label->text() } + CaptionForms(label->objectName())) {
+            QStringList { label->text() } + captionForms(label->objectName())) {
             const QRect needed = metrics.boundingRect(
                 label->contentsRect(), int(label->alignment()) | Qt::TextWordWrap, text);
-            QVERIFY2(needed.width() <= VisibleWidth(label) && needed.height() <= label->height(),
+            QVERIFY2(needed.width() <= visibleWidth(label) && needed.height() <= label->height(),
                 qPrintable(label->objectName() + u": "_s + text));
             // Only these two wrap, onto two lines.
             const bool twoLines
@@ -504,7 +504,7 @@ void Form1Layout::faceHasEveryLetter()
     for (QWidget *control : m_form->findChildren<QWidget *>()) {
         QString text;
         if (auto *label = qobject_cast<QLabel *>(control))
-            text = label->text() + CaptionForms(label->objectName()).join(QString());
+            text = label->text() + captionForms(label->objectName()).join(QString());
         else if (auto *button = qobject_cast<QPushButton *>(control))
             text = button->text();
         else if (auto *frame = qobject_cast<QGroupBox *>(control))
@@ -551,27 +551,27 @@ void Form1Layout::dashedEdgesOnlyWhileExpanded()
     // Line1 shows its first pixels only.
     QImage image = form.grab().toImage();
     QCOMPARE(image.width(), 314);
-    QCOMPARE(Scan(image, QPoint(312, 0), QPoint(0, 1), 250, edge).matching, 0);
+    QCOMPARE(scan(image, QPoint(312, 0), QPoint(0, 1), 250, edge).matching, 0);
 
     urntest::control<QPushButton>(form, u"Command6"_s)->click();
     image = form.grab().toImage();
     QCOMPARE(image.width(), 512);
     // Dashed: the workspace colour alternating with the window's.
-    const Run line2 = Scan(image, QPoint(312, 0), QPoint(0, 1), 256, edge);
+    const Run line2 = scan(image, QPoint(312, 0), QPoint(0, 1), 256, edge);
     QVERIFY2(
         line2.matching > 64 && line2.matching < 224, qPrintable(QString::number(line2.matching)));
     QVERIFY(line2.changes >= 16);
-    const Run line1 = Scan(image, QPoint(312, 256), QPoint(1, 0), 200, edge);
+    const Run line1 = scan(image, QPoint(312, 256), QPoint(1, 0), 200, edge);
     QVERIFY2(
         line1.matching > 50 && line1.matching < 175, qPrintable(QString::number(line1.matching)));
     QVERIFY(line1.changes >= 16);
     // Nothing else of the workspace colour beside the lines.
-    QCOMPARE(Scan(image, QPoint(314, 0), QPoint(0, 1), 250, edge).matching, 0);
+    QCOMPARE(scan(image, QPoint(314, 0), QPoint(0, 1), 250, edge).matching, 0);
 
     urntest::control<QPushButton>(form, u"Command3"_s)->click();
     image = form.grab().toImage();
     QCOMPARE(image.width(), 314);
-    QCOMPARE(Scan(image, QPoint(312, 0), QPoint(0, 1), 250, edge).matching, 0);
+    QCOMPARE(scan(image, QPoint(312, 0), QPoint(0, 1), 250, edge).matching, 0);
 }
 
 void Form1Layout::cyrillicDrawnAsLetters()
@@ -585,7 +585,7 @@ void Form1Layout::cyrillicDrawnAsLetters()
     int ink = 0;
     for (int y = 0; y < drawn.height(); ++y) {
         for (int x = 0; x < drawn.width(); ++x)
-            ink += IsInk(drawn.pixel(x, y));
+            ink += isInk(drawn.pixel(x, y));
     }
     QVERIFY2(ink > 40, qPrintable(QString::number(ink)));
 
@@ -594,7 +594,7 @@ void Form1Layout::cyrillicDrawnAsLetters()
     const QString letters = u"ЗадчРН"_s;
     QList<QImage> glyphs;
     for (QChar letter : letters)
-        glyphs.append(DrawGlyph(letter, title->font()));
+        glyphs.append(drawGlyph(letter, title->font()));
     for (qsizetype i = 0; i < glyphs.size(); ++i) {
         for (qsizetype j = i + 1; j < glyphs.size(); ++j)
             QVERIFY2(glyphs[i] != glyphs[j], qPrintable(QString(letters[i]) + letters[j]));

@@ -15,7 +15,7 @@ QString SessionAction::text() const
     return whole;
 }
 
-QString Readable(const QString &text)
+QString readable(const QString &text)
 {
     QString shown;
     for (const QChar c : text) {
@@ -29,7 +29,7 @@ QString Readable(const QString &text)
 
 namespace {
 
-QString FromCodePoint(char32_t codePoint)
+QString fromCodePoint(char32_t codePoint)
 {
     return QString::fromUcs4(&codePoint, 1);
 }
@@ -39,7 +39,7 @@ QString FromCodePoint(char32_t codePoint)
 // the counts move), other scripts' digits, letters, combining marks, emoji
 // and other characters outside the Basic Multilingual Plane, controls and
 // format characters, and invalid UTF-16 (lone or reversed surrogates).
-QString RandomCharacter(SessionRandom &random)
+QString randomCharacter(SessionRandom &random)
 {
     static constexpr std::array<char32_t, 12> kFormatAndSpace {
         0x200D,
@@ -65,14 +65,14 @@ QString RandomCharacter(SessionRandom &random)
     if (kind < 47)
         return QString(QChar(char16_t(random.between(0x0410, 0x044F))));
     if (kind < 55)
-        return FromCodePoint(
+        return fromCodePoint(
             kOtherDigitZeros[std::size_t(random.below(5))] + char32_t(random.below(10)));
     if (kind < 60)
         return QString(QChar(char16_t(random.between(0x0300, 0x036F))));
     if (kind < 67)
-        return FromCodePoint(char32_t(random.between(0x1F300, 0x1FAFF)));
+        return fromCodePoint(char32_t(random.between(0x1F300, 0x1FAFF)));
     if (kind < 73)
-        return FromCodePoint(char32_t(random.between(0x10000, 0x10FFFF)));
+        return fromCodePoint(char32_t(random.between(0x10000, 0x10FFFF)));
     if (kind < 83) {
         char16_t unit = char16_t(random.below(0x10000));
         if (QChar::isSurrogate(unit))
@@ -80,7 +80,7 @@ QString RandomCharacter(SessionRandom &random)
         return QString(QChar(unit));
     }
     if (kind < 90)
-        return FromCodePoint(
+        return fromCodePoint(
             kFormatAndSpace[std::size_t(random.below(int(kFormatAndSpace.size())))]);
     switch (random.below(3)) {
     case 0:
@@ -93,14 +93,14 @@ QString RandomCharacter(SessionRandom &random)
     }
 }
 
-QString RandomText(SessionRandom &random)
+QString randomText(SessionRandom &random)
 {
     const int length = random.percent(60) ? 1
         : random.percent(75)              ? random.between(2, 3)
                                           : random.between(4, 12);
     QString text;
     for (int i = 0; i < length; ++i)
-        text += RandomCharacter(random);
+        text += randomCharacter(random);
     return text;
 }
 
@@ -164,7 +164,7 @@ constexpr std::array<KindChoice, 9> kKinds { {
     { SessionAction::Kind::CloseRequest, 2 },
 } };
 
-SessionAction RandomAction(SessionRandom &random)
+SessionAction randomAction(SessionRandom &random)
 {
     SessionAction action;
     action.kind = random.weighted(kKinds).kind;
@@ -172,7 +172,7 @@ SessionAction RandomAction(SessionRandom &random)
     case SessionAction::Kind::TypeText: {
         // Usually one key press per character; now and then one press that
         // carries several, as a compose sequence can.
-        const QString text = RandomText(random);
+        const QString text = randomText(random);
         if (random.percent(15)) {
             action.pieces.push_back(text);
         } else {
@@ -187,7 +187,7 @@ SessionAction RandomAction(SessionRandom &random)
     }
     case SessionAction::Kind::CommitText:
     case SessionAction::Kind::PasteText:
-        action.pieces.push_back(RandomText(random));
+        action.pieces.push_back(randomText(random));
         break;
     case SessionAction::Kind::PasteBytes:
         for (int i = random.between(1, 8); i > 0; --i)
@@ -214,12 +214,12 @@ SessionAction RandomAction(SessionRandom &random)
 
 } // namespace
 
-std::vector<SessionAction> GenerateSession(std::uint64_t seed, int count)
+std::vector<SessionAction> generateSession(std::uint64_t seed, int count)
 {
     SessionRandom random(seed);
     std::vector<SessionAction> actions;
     actions.reserve(std::size_t(count));
     for (int i = 0; i < count; ++i)
-        actions.push_back(RandomAction(random));
+        actions.push_back(randomAction(random));
     return actions;
 }

@@ -39,8 +39,8 @@ struct SessionAction {
 
 // The first `count` actions of the session with this seed; a longer session
 // with the same seed begins with the same actions.
-std::vector<SessionAction> GenerateSession(std::uint64_t seed, int count);
+std::vector<SessionAction> generateSession(std::uint64_t seed, int count);
 
 // A readable form of a text: printable ASCII as it is, anything else as
 // <U+XXXX>, so that lone surrogates and controls show in a report.
-QString Readable(const QString &text);
+QString readable(const QString &text);

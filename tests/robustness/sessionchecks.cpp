@@ -37,13 +37,13 @@ constexpr InputBox kInputBoxes[] = {
 constexpr const char *kResultBoxes[] = { "Text7", "Text8", "Text9", "Text10", "Text14" };
 constexpr int kKeptCharacters = 8; // of the P(A) and pooled texts
 
-double CountOf(const QString &text)
+double countOf(const QString &text)
 {
     const QByteArray utf8 = text.toUtf8();
     return urn::CountFromText(std::string_view(utf8.constData(), std::size_t(utf8.size())));
 }
 
-QString CaptionOf(const InputBox &input, const QString &text)
+QString captionOf(const InputBox &input, const QString &text)
 {
     const QByteArray utf8 = text.toUtf8();
     const std::string_view caption
@@ -51,7 +51,7 @@ QString CaptionOf(const InputBox &input, const QString &text)
     return QString::fromUtf8(caption.data(), qsizetype(caption.size()));
 }
 
-QString Result(double value)
+QString result(double value)
 {
     const QByteArray separator = QLocale::system().decimalPoint().toUtf8();
     return QString::fromStdString(urn::ResultText(
@@ -93,34 +93,34 @@ urn::UrnCounts ExpectedResults::countsOfBoxes() const
 {
     urn::UrnCounts counts;
     for (const InputBox &input : kInputBoxes)
-        counts.*input.count = CountOf(urntest::control<QLineEdit>(m_form, input.box)->text());
+        counts.*input.count = countOf(urntest::control<QLineEdit>(m_form, input.box)->text());
     return counts;
 }
 
 void ExpectedResults::sectionsPressed()
 {
     const urn::UrnCounts c = countsOfBoxes();
-    m_texts.insert(QStringLiteral("Text7"), Result(urn::SectionProbability(c.White1, c.Black1)));
-    m_texts.insert(QStringLiteral("Text8"), Result(urn::SectionProbability(c.White2, c.Black2)));
-    m_texts.insert(QStringLiteral("Text9"), Result(urn::SectionProbability(c.White3, c.Black3)));
+    m_texts.insert(QStringLiteral("Text7"), result(urn::SectionProbability(c.White1, c.Black1)));
+    m_texts.insert(QStringLiteral("Text8"), result(urn::SectionProbability(c.White2, c.Black2)));
+    m_texts.insert(QStringLiteral("Text9"), result(urn::SectionProbability(c.White3, c.Black3)));
     ++m_calculations;
 }
 
 void ExpectedResults::totalPressed()
 {
     m_texts.insert(QStringLiteral("Text10"),
-        Result(urn::TotalProbability(countsOfBoxes())).left(kKeptCharacters));
+        result(urn::TotalProbability(countsOfBoxes())).left(kKeptCharacters));
     ++m_calculations;
 }
 
 void ExpectedResults::pooledPressed()
 {
     m_texts.insert(QStringLiteral("Text14"),
-        Result(urn::PooledProbability(countsOfBoxes())).left(kKeptCharacters));
+        result(urn::PooledProbability(countsOfBoxes())).left(kKeptCharacters));
     ++m_calculations;
 }
 
-QString CheckInvariants(
+QString checkInvariants(
     const Form1 &form, const ExpectedResults &expected, const QWidget *informationBox)
 {
     // Exactly one of the two windows shows; the information box only over
@@ -147,12 +147,12 @@ QString CheckInvariants(
                 .arg(QLatin1String(input.box))
                 .arg(text.size());
         const double count = form.counts().*input.count;
-        if (count != CountOf(text))
+        if (count != countOf(text))
             return QStringLiteral("the count of %1 is %2, not CountFromText of its text")
                 .arg(QLatin1String(input.box))
                 .arg(count);
         const QString caption = urntest::control<QLabel>(form, input.caption)->text();
-        if (caption != CaptionOf(input, text))
+        if (caption != captionOf(input, text))
             return QStringLiteral("%1 reads \"%2\" after %3")
                 .arg(QLatin1String(input.caption), caption, QLatin1String(input.box));
     }

@@ -35,7 +35,7 @@ private:
 // The invariants of the program after any action; an empty text when they
 // hold, else what is broken. `informationBox` is the open information box,
 // or null.
-QString CheckInvariants(
+QString checkInvariants(
     const Form1 &form, const ExpectedResults &expected, const QWidget *informationBox);
 
 // True for the texts a one-character box may hold: nothing, or one whole

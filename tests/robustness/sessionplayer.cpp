@@ -23,7 +23,7 @@ constexpr int kEndWithinMs = 5000;
 // The key that a keyboard sends with a piece of text: the letter or digit
 // key for one ASCII letter or digit, the space bar for a blank, and no
 // particular key for anything else (as an input method or compose key).
-Qt::Key KeyFor(const QString &piece)
+Qt::Key keyFor(const QString &piece)
 {
     if (piece.size() == 1) {
         const char16_t c = piece[0].unicode();
@@ -51,12 +51,12 @@ template <typename Control> QList<Control *> Reachable(QWidget *window)
     return reachable;
 }
 
-QPoint At(const QWidget *widget, int hundredths)
+QPoint pointAt(const QWidget *widget, int hundredths)
 {
     return QPoint(widget->width() * hundredths / 100, widget->height() / 2);
 }
 
-QString KindName(SessionAction::Kind kind)
+QString kindName(SessionAction::Kind kind)
 {
     switch (kind) {
     case SessionAction::Kind::TypeText:
@@ -259,7 +259,7 @@ void SessionPlayer::perform(const SessionAction &action, QWidget *window, QWidge
     switch (action.kind) {
     case SessionAction::Kind::TypeText:
         for (const QString &piece : action.pieces)
-            QTest::sendKeyEvent(QTest::Click, target, KeyFor(piece), piece, Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Click, target, keyFor(piece), piece, Qt::NoModifier);
         break;
     case SessionAction::Kind::CommitText: {
         QInputMethodEvent event;
@@ -282,12 +282,12 @@ void SessionPlayer::perform(const SessionAction &action, QWidget *window, QWidge
         QTest::keyClick(target, Qt::Key(action.key), Qt::KeyboardModifiers(action.modifiers));
         break;
     case SessionAction::Kind::Click:
-        QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, At(target, action.from));
+        QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, pointAt(target, action.from));
         break;
     case SessionAction::Kind::DragSelect:
-        QTest::mousePress(target, Qt::LeftButton, Qt::NoModifier, At(target, action.from));
-        QTest::mouseMove(target, At(target, action.to));
-        QTest::mouseRelease(target, Qt::LeftButton, Qt::NoModifier, At(target, action.to));
+        QTest::mousePress(target, Qt::LeftButton, Qt::NoModifier, pointAt(target, action.from));
+        QTest::mouseMove(target, pointAt(target, action.to));
+        QTest::mouseRelease(target, Qt::LeftButton, Qt::NoModifier, pointAt(target, action.to));
         break;
     case SessionAction::Kind::SpaceOnButton:
         target->setFocus(Qt::TabFocusReason);
@@ -303,7 +303,7 @@ void SessionPlayer::perform(const SessionAction &action, QWidget *window, QWidge
 
 bool SessionPlayer::checkNow(const QWidget *informationBox)
 {
-    const QString broken = CheckInvariants(*m_form, *m_expected, informationBox);
+    const QString broken = checkInvariants(*m_form, *m_expected, informationBox);
     if (broken.isEmpty())
         return true;
     fail(broken);
@@ -322,18 +322,18 @@ QString SessionPlayer::describe(int index, const QWidget *window, const QWidget 
 {
     const SessionAction &action = m_actions[std::size_t(index)];
     QString line
-        = QStringLiteral("%1 %2: %3").arg(index).arg(window->objectName(), KindName(action.kind));
+        = QStringLiteral("%1 %2: %3").arg(index).arg(window->objectName(), kindName(action.kind));
     switch (action.kind) {
     case SessionAction::Kind::TypeText: {
         QStringList pieces;
         for (const QString &piece : action.pieces)
-            pieces += Readable(piece);
+            pieces += readable(piece);
         line += QStringLiteral(" [%1]").arg(pieces.join(u' '));
         break;
     }
     case SessionAction::Kind::CommitText:
     case SessionAction::Kind::PasteText:
-        line += QStringLiteral(" [%1]").arg(Readable(action.text()));
+        line += QStringLiteral(" [%1]").arg(readable(action.text()));
         break;
     case SessionAction::Kind::PasteBytes:
         line += QStringLiteral(" [%1]").arg(QString::fromLatin1(action.bytes.toHex(' ')));

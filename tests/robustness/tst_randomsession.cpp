@@ -32,7 +32,7 @@ constexpr int kReductionRuns = 150; // child runs spent on shortening a failure
 constexpr int kPlayTimeoutMs = 15 * 60 * 1000;
 
 // "0-4,7,9-12" for the indexes 0 1 2 3 4 7 9 10 11 12.
-QString Ranges(const std::vector<int> &indexes)
+QString ranges(const std::vector<int> &indexes)
 {
     QStringList parts;
     for (std::size_t i = 0; i < indexes.size();) {
@@ -46,7 +46,7 @@ QString Ranges(const std::vector<int> &indexes)
     return parts.join(u',');
 }
 
-std::vector<int> ParseRanges(const QString &text)
+std::vector<int> parseRanges(const QString &text)
 {
     std::vector<int> indexes;
     for (const QString &part : text.split(u',', Qt::SkipEmptyParts)) {
@@ -73,7 +73,7 @@ void QuietMessageHandler(QtMsgType type, const QMessageLogContext &context, cons
 }
 
 // The child: tst_randomsession --play SEED COUNT [--only RANGES] [--trace]
-int PlaySession(int argc, char *argv[])
+int playSession(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     appearance::applyToApplication(app);
@@ -83,7 +83,7 @@ int PlaySession(int argc, char *argv[])
     const qsizetype only = arguments.indexOf(QStringLiteral("--only"));
     std::vector<int> order;
     if (only >= 0) {
-        order = ParseRanges(arguments.value(only + 1));
+        order = parseRanges(arguments.value(only + 1));
     } else {
         for (int i = 0; i < count; ++i)
             order.push_back(i);
@@ -91,7 +91,7 @@ int PlaySession(int argc, char *argv[])
     g_standardMessageHandler = qInstallMessageHandler(QuietMessageHandler);
 
     SessionPlayer player(
-        GenerateSession(seed, count), order, arguments.contains(QStringLiteral("--trace")));
+        generateSession(seed, count), order, arguments.contains(QStringLiteral("--trace")));
     const bool held = player.play();
     const SessionPlayer::Figures &figures = player.figures();
     QStringList pressed(figures.buttonsPressed.cbegin(), figures.buttonsPressed.cend());
@@ -130,7 +130,7 @@ Outcome RandomSessionTest::play(int count, const std::vector<int> *only, bool tr
     QStringList arguments { QStringLiteral("--play"), QString::number(m_seed),
         QString::number(count) };
     if (only)
-        arguments << QStringLiteral("--only") << Ranges(*only);
+        arguments << QStringLiteral("--only") << ranges(*only);
     if (trace)
         arguments << QStringLiteral("--trace");
     QProcess child;
@@ -219,7 +219,7 @@ QString RandomSessionTest::explainFailure(const Outcome &first, int count) const
         .arg(prefix)
         .arg(failing.size())
         .arg(runs)
-        .arg(traced.report, QCoreApplication::applicationFilePath(), Ranges(failing), first.report);
+        .arg(traced.report, QCoreApplication::applicationFilePath(), ranges(failing), first.report);
 }
 
 void RandomSessionTest::randomSession()
@@ -267,7 +267,7 @@ void RandomSessionTest::randomSession()
 int main(int argc, char *argv[])
 {
     if (argc > 1 && std::strcmp(argv[1], "--play") == 0)
-        return PlaySession(argc, argv);
+        return playSession(argc, argv);
     QCoreApplication app(argc, argv);
     RandomSessionTest test;
     return QTest::qExec(&test, argc, argv);
