@@ -1,6 +1,8 @@
 #include "appearance.h"
 
 #include "controlbuilder.h"
+#include "programpalette.h"
+#include "programstyle.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -10,7 +12,7 @@
 #include <QLocale>
 #include <QScreen>
 #include <QStyle>
-#include <QStyleFactory>
+#include <QToolTip>
 #include <QTranslator>
 #include <QWidget>
 
@@ -18,14 +20,19 @@ namespace {
 
 // Qt's Russian catalogue keeps the standard button's "OK" in Latin letters;
 // Russian desktops write it in Cyrillic, like every other text of the
-// program. Installed after the catalogue, it is asked first.
+// program. GNOME's theme asks for its own "&OK"; the box's one button needs
+// no shortcut letter, and looks the same on every desktop. Installed after
+// the catalogue, it is asked first.
 class CyrillicOkText : public QTranslator {
 public:
     using QTranslator::QTranslator;
 
     QString translate(const char *context, const char *sourceText, const char *, int) const override
     {
-        if (qstrcmp(context, "QPlatformTheme") == 0 && qstrcmp(sourceText, "OK") == 0)
+        const bool standard
+            = qstrcmp(context, "QPlatformTheme") == 0 && qstrcmp(sourceText, "OK") == 0;
+        const bool gnome = qstrcmp(context, "QGnomeTheme") == 0 && qstrcmp(sourceText, "&OK") == 0;
+        if (standard || gnome)
             return QStringLiteral("ОК");
         return {};
     }
@@ -50,9 +57,11 @@ namespace appearance {
 
 void applyToApplication(QApplication &app)
 {
-    // The layout is measured in pixels against this style's metrics.
-    app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    app.setPalette(app.style()->standardPalette());
+    // The layout is measured in pixels against Fusion's metrics; the colours
+    // are the program's own under every desktop theme.
+    app.setStyle(new ProgramStyle);
+    app.setPalette(programPalette());
+    QToolTip::setPalette(programPalette());
     // The main window's faces come before the default font: registering a
     // face later drops the toolkit's font caches. The help window's bold
     // face waits until that window is first made.
@@ -82,9 +91,7 @@ void setUpFixedWindow(
     window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
         | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     window->setFixedSize(clientSize);
-    QPalette palette = window->palette();
-    palette.setColor(QPalette::Window, background);
-    window->setPalette(palette);
+    window->setPalette(programPalette(background));
     window->setAutoFillBackground(true);
 }
 
