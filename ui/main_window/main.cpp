@@ -1,13 +1,22 @@
-// The program's entry: the exercise window and the toolkit's event loop.
+// The program's entry: the command line, the exercise window and the
+// toolkit's event loop.
 
 #include "appearance.h"
+#include "commandline.h"
+#include "displayguard.h"
 #include "form1.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
+    if (const std::optional<int> status = commandline::handleBeforeStart(argc, argv))
+        return *status;
+    DisplayGuard displayGuard;
     QApplication app(argc, argv);
+    displayGuard.release();
+    // The windows are laid out left to right, whatever the language.
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
     // Lets Wayland desktops match the windows to the menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(URN_APP_ID));
     appearance::applyToApplication(app);

@@ -1,0 +1,112 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Zadacha 2 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# The command line with no display at all: help and version print and exit
+# 0, mistakes give one line on stderr and exit 1, and with no display to
+# reach the program says so in one line and exits 1 instead of aborting.
+# Then the toolkit's -display option still takes the program to its display.
+# Usage: check_commandline.sh PROGRAM VERSION OUT_DIR
+set -euo pipefail
+program=$1 version=$2 out=$3
+
+rm -rf "$out"
+mkdir -p "$out"
+failures=0
+fail() {
+    echo "FAIL: $*"
+    failures=$((failures + 1))
+}
+
+# run_case NAME STATUS ENV... -- ARGS...: runs the program with no display
+# (bounded, so an opened window fails instead of hanging) and checks status.
+run_case() {
+    local name=$1 want=$2 env=() status=0
+    shift 2
+    while [[ $1 != -- ]]; do env+=("$1"); shift; done
+    shift
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "${env[@]}" \
+        timeout 20 "$program" "$@" >"$out/$name.out" 2>"$out/$name.err" || status=$?
+    [[ $status == "$want" ]] || fail "$name: exit status $status, not $want; stderr: $(cat "$out/$name.err")"
+}
+# lines FILE: the number of lines in FILE
+lines() { wc -l <"$1"; }
+
+for help in --help -h; do
+    run_case "help$help" 0 -- "$help"
+    [[ $(head -n 1 "$out/help$help.out") == "Использование: $program [параметры]" ]] \
+        || fail "$help: first line $(head -n 1 "$out/help$help.out")"
+    for option in '-h, --help' '-v, --version' '--platform <модуль>' '--display <дисплей>'; do
+        grep -qF -- "$option" "$out/help$help.out" || fail "$help does not list $option"
+    done
+    [[ ! -s $out/help$help.err ]] || fail "$help wrote to stderr: $(cat "$out/help$help.err")"
+done
+cat "$out/help--help.out"
+
+for flag in --version -v; do
+    run_case "version$flag" 0 -- "$flag"
+    [[ $(cat "$out/version$flag.out") == "zadacha2 $version" ]] \
+        || fail "$flag printed: $(cat "$out/version$flag.out")"
+done
+
+# Mistakes: what the stderr line must say. The toolkit's -reverse and
+# -stylesheet would mirror the window and move its controls: refused.
+mistakes=(
+    'bogus|Неизвестный параметр «bogus».|--bogus'
+    'reverse|Неизвестный параметр «reverse».|-reverse'
+    'stylesheet|Неизвестный параметр «stylesheet».|-stylesheet|/dev/null'
+    'style|Неизвестный параметр «style».|-style=Windows'
+    'positional|Лишний аргумент «urn.txt»: программа не принимает аргументов.|urn.txt'
+    'missing-value|Отсутствует значение после «-platform».|-platform'
+)
+for mistake in "${mistakes[@]}"; do
+    IFS='|' read -r name message args <<<"$mistake"
+    IFS='|' read -r -a args <<<"$args"
+    run_case "$name" 1 -- "${args[@]}"
+    [[ $(cat "$out/$name.err") == "zadacha2: $message" ]] \
+        || fail "$name (${args[*]}): stderr $(cat "$out/$name.err")"
+    [[ ! -s $out/$name.out ]] || fail "$name wrote to stdout"
+done
+
+# No display: none named, and one named where no server listens.
+no_display='zadacha2: нет доступа к графическому дисплею (X11 или Wayland): запустите программу в графическом сеансе.'
+run_case no-display 1 --
+run_case dead-display 1 DISPLAY=127.0.0.1:5987 --
+run_case dead-display-option 1 -- -display 127.0.0.1:5987
+for name in no-display dead-display dead-display-option; do
+    [[ $(cat "$out/$name.err") == "$no_display" ]] || fail "$name: stderr $(cat "$out/$name.err")"
+done
+
+# -display reaches a real display: the window maps there.
+xvfb_pid='' program_pid=''
+cleanup() { # the program first, so that it does not see its display die
+    local pid
+    for pid in $program_pid $xvfb_pid; do
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
+}
+trap cleanup EXIT
+Xvfb -displayfd 1 -nolisten tcp -screen 0 800x600x24 >"$out/display" 2>"$out/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do [[ -s $out/display ]] && break; sleep 0.1; done
+display=:$(head -n 1 "$out/display")
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 60 "$program" -display "$display" \
+    >"$out/display.out" 2>"$out/display.err" &
+program_pid=$!
+mapped=no
+for _ in $(seq 300); do
+    if DISPLAY=$display xwininfo -root -tree 2>/dev/null | grep -q '"Задача2"'; then
+        mapped=yes
+        break
+    fi
+    kill -0 "$program_pid" 2>/dev/null || break
+    sleep 0.1
+done
+[[ $mapped == yes ]] || fail "-display $display: no window; stderr: $(cat "$out/display.err")"
+
+if ((failures)); then
+    echo "$failures check(s) failed"
+    exit 1
+fi
+echo "command line: help, version, ${#mistakes[@]} mistakes, 3 ways without a display, -display"
