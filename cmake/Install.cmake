@@ -1,10 +1,10 @@
-# Installs the program as a desktop application: the executable, its menu
-# entry, its icon in the hicolor theme, its AppStream metadata and the
-# licence of the embedded font. Packaging.cmake turns this into a .deb.
+# Installs the program as a desktop application: the executable, its manual
+# page, its menu entry, its icon in the hicolor theme, its AppStream metadata
+# and the licence of the embedded font. debian/ makes a package of this.
 
-# Installing and packaging take what is built and never build themselves:
-# `cmake --build`, then `cmake --install` or `cpack`. So the packaging test
-# cannot rebuild programs that other tests are running.
+# Installing takes what is built and never builds: `cmake --build`, then
+# `cmake --install`. So the install test cannot rebuild programs that other
+# tests are running.
 set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
 
 set(URN_ASSETS_DIR ${PROJECT_SOURCE_DIR}/assets)
@@ -14,6 +14,12 @@ set(URN_ASSETS_DIR ${PROJECT_SOURCE_DIR}/assets)
 set_target_properties(zadacha2 PROPERTIES INSTALL_RPATH "")
 install(TARGETS zadacha2 RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
+# The manual pages, in English and in Russian, carry the release and its date.
+set(URN_MAN_DIR ${PROJECT_BINARY_DIR}/man)
+configure_file(${URN_ASSETS_DIR}/zadacha2.1.in ${URN_MAN_DIR}/zadacha2.1 @ONLY)
+configure_file(${URN_ASSETS_DIR}/zadacha2.ru.1.in ${URN_MAN_DIR}/ru/zadacha2.1 @ONLY)
+install(FILES ${URN_MAN_DIR}/zadacha2.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${URN_MAN_DIR}/ru/zadacha2.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/ru/man1)
 install(FILES ${URN_ASSETS_DIR}/${URN_APP_ID}.desktop
     DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${URN_ASSETS_DIR}/${URN_APP_ID}.metainfo.xml
@@ -33,5 +39,3 @@ install(FILES ${URN_ASSETS_DIR}/icons/zadacha2.svg
 install(FILES ${URN_ASSETS_DIR}/fonts/LICENSE
     DESTINATION ${CMAKE_INSTALL_DOCDIR}
     RENAME PTSans-LICENSE)
-
-include(${CMAKE_CURRENT_LIST_DIR}/Packaging.cmake)

@@ -19,6 +19,8 @@ usr=$stage/usr
 
 expected=(
     "bin/$program"
+    "share/man/man1/$program.1"
+    "share/man/ru/man1/$program.1"
     "share/applications/$id.desktop"
     "share/metainfo/$id.metainfo.xml"
     "share/icons/hicolor/16x16/apps/$id.png"
@@ -49,8 +51,9 @@ done
 desktop=$usr/share/applications/$id.desktop
 metainfo=$usr/share/metainfo/$id.metainfo.xml
 if [[ -f $desktop ]]; then
-    echo "desktop-file-validate:"
-    desktop-file-validate "$desktop" || fail "desktop-file-validate rejects $desktop"
+    # It exits 0 after warnings; it must say nothing at all.
+    said=$(desktop-file-validate "$desktop" 2>&1) || fail "desktop-file-validate rejects $desktop"
+    [[ -z $said ]] || fail "desktop-file-validate: $said"
     key() { sed -n "s/^$1=//p" "$desktop"; }
     [[ $(key Icon) == "$id" ]] || fail "Icon=$(key Icon), not $id"
     # The menu starts the first word of Exec= from PATH: the installed program.
@@ -58,11 +61,15 @@ if [[ -f $desktop ]]; then
     [[ $exec_program == "$program" && -x $usr/bin/$exec_program ]] \
         || fail "Exec=$(key Exec) does not start bin/$program"
     [[ $(key TryExec) == "$program" ]] || fail "TryExec=$(key TryExec)"
-    [[ $(key Name) == 'Задача 2' ]] || fail "Name=$(key Name)"
+    [[ $(key Name) == 'Zadacha 2' ]] || fail "Name=$(key Name)"
+    [[ $(key 'Name\[ru\]') == 'Задача 2' ]] || fail "Name[ru]=$(key 'Name\[ru\]')"
 fi
 if [[ -f $metainfo ]]; then
     echo "appstreamcli validate --no-net:"
-    appstreamcli validate --no-color --no-net "$metainfo" || fail "appstreamcli rejects $metainfo"
+    appstreamcli validate --no-color --no-net --pedantic "$metainfo" | tee "$stage.appstream" \
+        || fail "appstreamcli rejects $metainfo"
+    # Infos and pedantic notes pass; a warning or an error does not.
+    if grep -E '^[WE]: ' "$stage.appstream"; then fail "appstreamcli warns about $metainfo"; fi
     # The tree check also looks for the launchable desktop entry beside it.
     echo "appstreamcli validate-tree --no-net:"
     appstreamcli validate-tree --no-color --no-net "$stage" || fail "appstreamcli rejects the installed tree"
@@ -71,6 +78,23 @@ if [[ -f $metainfo ]]; then
         || fail "the metadata does not launch $id.desktop"
     grep -q "<binary>$program</binary>" "$metainfo" || fail "the metadata does not provide $program"
 fi
+
+# The manual pages: groff and man find nothing to warn about, they name
+# the program's version, and they describe every option its --help lists.
+no_display=(env -u DISPLAY -u WAYLAND_DISPLAY)
+version=$("${no_display[@]}" "$usr/bin/$program" --version | cut -d' ' -f2)
+options=$("${no_display[@]}" "$usr/bin/$program" --help | grep -oE -- '(^| )--?[a-z]+' | sed 's/^ *-*//')
+for page in "$usr/share/man/man1/$program.1" "$usr/share/man/ru/man1/$program.1"; do
+    [[ -f $page ]] || continue
+    said=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$page" 2>&1 >/dev/null)
+    [[ -z $said ]] || fail "man --warnings $page: $said"
+    grep -q "^\\.TH ZADACHA2 1 [0-9-]* \"zadacha2 $version\"" "$page" \
+        || fail "$page: title line $(grep '^\.TH' "$page"), version $version"
+    for option in $options; do
+        # Roff writes the dash of an option as \-.
+        grep -qF -- "\\-$option" "$page" || fail "$page does not describe -$option"
+    done
+done
 
 if ((failures)); then
     echo "$failures check(s) failed"
