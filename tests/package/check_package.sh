@@ -2,9 +2,10 @@
 # SPDX-FileCopyrightText: 2026 Zadacha 2 developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
-# Builds the Debian package the way a distribution does (dpkg-buildpackage)
-# from two scratch copies of the source in different folders, at once, with
-# the same SOURCE_DATE_EPOCH. Then: lintian reports no error and no warning,
+# Builds the Debian source and binary packages the way a distribution does
+# (dpkg-buildpackage) from two scratch copies of the source in different
+# folders, at once, with the same SOURCE_DATE_EPOCH. Then: lintian reports
+# no error and no warning on the source nor on the binary packages,
 # the relations are what the program needs, the package holds its files in
 # the standard places, and the two builds are byte for byte the same.
 # Usage: check_package.sh SOURCE_DIR OUT_DIR JOBS
@@ -31,8 +32,8 @@ copy_source "$out/second/other-folder/zadacha2"
 
 SOURCE_DATE_EPOCH=$(dpkg-parsechangelog --file "$source_dir/debian/changelog" --show-field Timestamp)
 export SOURCE_DATE_EPOCH
-build() { # build COPY: the binary packages, next to COPY
-    (cd "$1" && DEB_BUILD_OPTIONS="parallel=$jobs" dpkg-buildpackage -us -uc -b) >"$1.log" 2>&1
+build() { # build COPY: the source and binary packages, next to COPY
+    (cd "$1" && DEB_BUILD_OPTIONS="parallel=$jobs" dpkg-buildpackage -us -uc) >"$1.log" 2>&1
 }
 build "$out/first/zadacha2" &
 first=$!
