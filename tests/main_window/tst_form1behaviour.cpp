@@ -4,6 +4,7 @@
 
 #include "form1.h"
 #include "form2.h"
+#include "onecharacterbox.h"
 #include "windowtesting.h"
 #include "workedurns.h"
 
@@ -12,11 +13,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+
+#include <memory>
 
 using urntest::applyProgramLook;
 using urntest::showActive;
@@ -30,7 +35,18 @@ enum class Entry {
     Keys, // one key per character, as a keyboard or compose key sends it
     InputMethod, // a text committed by an input method
     Paste, // Ctrl+V from the clipboard
+    MenuPaste, // "Вставить" of the box's context menu
+    Drop, // dropped from another program
 };
+
+QAction *menuAction(QMenu &menu, const QString &name)
+{
+    for (QAction *action : menu.actions()) {
+        if (action->objectName() == name)
+            return action;
+    }
+    qFatal("no menu entry %s", qPrintable(name));
+}
 
 void enter(QLineEdit *box, Entry entry, const QString &text)
 {
@@ -59,6 +75,25 @@ void enter(QLineEdit *box, Entry entry, const QString &text)
         QGuiApplication::clipboard()->setText(text);
         QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
         break;
+    case Entry::MenuPaste: {
+        QGuiApplication::clipboard()->setText(text);
+        const std::unique_ptr<QMenu> menu(
+            qobject_cast<OneCharacterBox *>(box)->createContextMenu());
+        menuAction(*menu, u"edit-paste"_s)->trigger();
+        break;
+    }
+    case Entry::Drop: {
+        QMimeData data;
+        data.setText(text);
+        const QPointF at = box->rect().center();
+        QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(box, &enter);
+        QDragMoveEvent move(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(box, &move);
+        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(box, &drop);
+        break;
+    }
     }
 }
 
@@ -112,6 +147,10 @@ private slots:
     void resultBoxesTakeNoInput();
     void input_data();
     void input();
+    void undoKeepsTheHistory_data();
+    void undoKeepsTheHistory();
+    void contextMenuIsTheToolkits_data();
+    void contextMenuIsTheToolkits();
     void closingEndsTheProgram();
 
 private:
@@ -494,6 +533,119 @@ void Form1Behaviour::input()
         QCOMPARE(form.counts().*tie.count, digit ? double(kept[0].unicode() - u'0') : 0.0);
         QCOMPARE(captionOf(form, tie.caption), tie.rule(kept));
     }
+}
+
+void Form1Behaviour::undoKeepsTheHistory_data()
+{
+    QTest::addColumn<QString>("before"); // typed first
+    QTest::addColumn<bool>("selected"); // then selected, or the cursor left after it
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("kept");
+    QTest::addColumn<QString>("undone"); // after Ctrl+Z
+
+    auto row = [](const char *name, const QString &before, bool selected, Entry entry,
+                   const QString &text, const QString &kept, const QString &undone) {
+        QTest::newRow(name) << before << selected << int(entry) << text << kept << undone;
+    };
+    using enum Entry;
+    // Cut to one character: Ctrl+Z gives back the text before the entry.
+    row("paste cut over the selection", u"9"_s, true, Paste, u"abc"_s, u"a"_s, u"9"_s);
+    row("paste cut into an empty box", {}, false, Paste, u"abc"_s, u"a"_s, {});
+    row("menu paste cut over the selection", u"9"_s, true, MenuPaste, u"abc"_s, u"a"_s, u"9"_s);
+    row("menu paste cut into an empty box", {}, false, MenuPaste, u"45"_s, u"4"_s, {});
+    row("input method commit cut", {}, false, InputMethod, u"xyz"_s, u"x"_s, {});
+    row("input method commit cut over the selection", u"1"_s, true, InputMethod, u"23"_s, u"2"_s,
+        u"1"_s);
+    row("drop cut into an empty box", {}, false, Drop, u"678"_s, u"6"_s, {});
+    // Not cut: as before, Ctrl+Z takes back the entry or, for one that
+    // was refused, the typing before it.
+    row("one character pasted over the selection", u"9"_s, true, Paste, u"7"_s, u"7"_s, u"9"_s);
+    row("paste into a full box, refused", u"5"_s, false, Paste, u"67"_s, u"5"_s, {});
+    row("second key, refused", u"5"_s, false, Keys, u"6"_s, u"5"_s, {});
+}
+
+void Form1Behaviour::undoKeepsTheHistory()
+{
+    QFETCH(QString, before);
+    QFETCH(bool, selected);
+    QFETCH(int, entry);
+    QFETCH(QString, text);
+    QFETCH(QString, kept);
+    QFETCH(QString, undone);
+
+    Form1 form;
+    QVERIFY(showActive(form));
+    QLineEdit *box = boxOf(form, u"Text1"_s);
+    box->setFocus();
+    enter(box, Entry::Keys, before);
+    if (selected)
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    enter(box, Entry(entry), text);
+    QCOMPARE(box->text(), kept);
+
+    // Undo, then both redo keys, each followed by undo again; the count and
+    // caption follow the box throughout.
+    const QList<QKeyCombination> redoKeys
+        = { Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_Z, Qt::ControlModifier | Qt::Key_Y };
+    for (const QKeyCombination redo : redoKeys) {
+        QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(box->text(), undone);
+        QCOMPARE(form.counts().White1, undone == u"9" ? 9.0 : undone == u"1" ? 1.0 : 0.0);
+        QCOMPARE(captionOf(form, u"Label18"_s), undone == u"1" ? u"белый"_s : u"белых"_s);
+        QTest::keyClick(box, redo.key(), redo.keyboardModifiers());
+        QCOMPARE(box->text(), kept);
+    }
+}
+
+void Form1Behaviour::contextMenuIsTheToolkits_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("selected");
+    QTest::newRow("empty") << QString() << false;
+    QTest::newRow("a digit") << u"3"_s << false;
+    QTest::newRow("a digit selected") << u"3"_s << true;
+}
+
+void Form1Behaviour::contextMenuIsTheToolkits()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, selected);
+
+    // The box's menu has the entries of the toolkit's standard menu, with
+    // their texts and states; only Paste is offered without asking
+    // the clipboard, which here holds text, so the two agree on it too.
+    QGuiApplication::clipboard()->setText(u"7"_s);
+    Form1 form;
+    QVERIFY(showActive(form));
+    auto *box = qobject_cast<OneCharacterBox *>(boxOf(form, u"Text1"_s));
+    QVERIFY(box);
+    QTest::keyClicks(box, typed);
+    if (selected)
+        box->selectAll();
+
+    const std::unique_ptr<QMenu> ours(box->createContextMenu());
+    const std::unique_ptr<QMenu> toolkits(box->createStandardContextMenu());
+    auto describe = [](const QMenu &menu) {
+        QStringList entries;
+        for (const QAction *action : menu.actions()) {
+            entries << (action->isSeparator()
+                    ? u"-"_s
+                    : action->text() + (action->isEnabled() ? u" on"_s : u" off"_s));
+        }
+        return entries;
+    };
+    QCOMPARE(describe(*ours), describe(*toolkits));
+    QCOMPARE(ours->objectName(), toolkits->objectName());
+
+    // With an empty clipboard Paste stays offered; pasting nothing takes
+    // out the selection, as Ctrl+V does, and else changes nothing.
+    QGuiApplication::clipboard()->clear();
+    const std::unique_ptr<QMenu> again(box->createContextMenu());
+    QAction *paste = menuAction(*again, u"edit-paste"_s);
+    QVERIFY(paste->isEnabled());
+    paste->trigger();
+    QCOMPARE(box->text(), selected ? QString() : typed);
 }
 
 void Form1Behaviour::closingEndsTheProgram()

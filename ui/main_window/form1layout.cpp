@@ -2,9 +2,7 @@
 
 #include "appearance.h"
 #include "linedlabel.h"
-#include "onecharactervalidator.h"
-
-#include <QLineEdit>
+#include "onecharacterbox.h"
 
 namespace {
 
@@ -26,12 +24,10 @@ QWidget *newStatementLabel(QWidget *parent)
     return new LinedLabel(parent);
 }
 
-// An input box holds one character, whole (see OneCharacterValidator).
+// An input box holds one character, whole (see OneCharacterBox).
 QWidget *newInputBox(QWidget *parent)
 {
-    auto *box = new QLineEdit(parent);
-    new OneCharacterValidator(box);
-    return box;
+    return new OneCharacterBox(parent);
 }
 
 const LineControl::Pen kPanelEdge { appearance::kAppWorkspace, 1, Qt::DashLine };

@@ -4,6 +4,7 @@
 #include <QTextBoundaryFinder>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -39,6 +40,18 @@ bool OneCharacterValidator::isAtMostOneCharacter(const QString &text)
     return text.isEmpty() || isOneCodePoint(text);
 }
 
+void OneCharacterValidator::beginEntry()
+{
+    m_inEntry = true;
+    m_cut.clear();
+}
+
+QString OneCharacterValidator::takeCut()
+{
+    m_inEntry = false;
+    return std::exchange(m_cut, {});
+}
+
 QValidator::State OneCharacterValidator::validate(QString &input, int &pos) const
 {
     if (isAtMostOneCharacter(input))
@@ -63,6 +76,10 @@ QValidator::State OneCharacterValidator::validate(QString &input, int &pos) cons
     const QStringView first = firstGrapheme(inserted);
     if (!isOneCodePoint(first))
         return Invalid; // a lone surrogate, or a letter with its marks
+    if (m_inEntry) {
+        m_cut = first.toString();
+        return Invalid;
+    }
     input = first.toString();
     pos = int(input.size());
     return Acceptable;

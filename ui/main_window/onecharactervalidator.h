@@ -15,6 +15,12 @@ class QLineEdit;
 // As in a one-character box: typing into a full box is refused unless the
 // typed character replaces the selected one; a longer text typed, pasted,
 // dropped or set into an empty box keeps its first character.
+//
+// A text the validator changes is set anew, and the box forgets its undo
+// history. While the box applies an entry of the user (between beginEntry()
+// and takeCut()), a text that would be cut is refused instead, which leaves
+// the history as it was, and the cut is kept for the box to insert as an
+// edit of its own that Ctrl+Z can take back.
 class OneCharacterValidator : public QValidator {
     Q_OBJECT
 public:
@@ -26,6 +32,13 @@ public:
     // True for the texts the box may hold: empty or one whole character.
     static bool isAtMostOneCharacter(const QString &text);
 
+    void beginEntry();
+    // Ends the entry: the character it was cut to, or nothing when it needed
+    // no cut or was refused.
+    QString takeCut();
+
 private:
     QString m_accepted; // the box's text before the edit being validated
+    bool m_inEntry = false;
+    mutable QString m_cut; // set by validate() during an entry
 };
