@@ -1,5 +1,6 @@
 #include "controlbuilder.h"
 
+#include "pushbutton.h"
 #include "twips.h"
 
 #include <QFont>
@@ -59,10 +60,11 @@ QFont FontFor(FontRole role)
 namespace {
 
 // The row's own widget if it names a factory, else the kind's plain one.
-template <typename Widget> Widget *make(const ControlRow &row, QWidget *parent)
+template <typename Widget, typename Plain = Widget>
+Widget *make(const ControlRow &row, QWidget *parent)
 {
     if (!row.create)
-        return new Widget(parent);
+        return new Plain(parent);
     auto *widget = qobject_cast<Widget *>(row.create(parent));
     if (!widget)
         qFatal(
@@ -107,7 +109,7 @@ QWidget *createControl(const ControlRow &row, QWidget *parent)
         break;
     }
     case ControlKind::PushButton: {
-        auto *button = make<QPushButton>(row, parent);
+        auto *button = make<QPushButton, PushButton>(row, parent);
         button->setText(text);
         widget = button;
         break;
