@@ -47,8 +47,8 @@ struct ExpectedControl {
 };
 
 const ExpectedControl kControls[] = {
-    { "Command2", "QPushButton", 3000, 3840, 1575, 375, "О программе", 11, false, {}, {} },
-    { "Command1", "QPushButton", 1320, 3840, 1575, 375, "Назад", 11, false, {}, {} },
+    { "Command2", "PushButton", 3000, 3840, 1575, 375, "О программе", 11, false, {}, {} },
+    { "Command1", "PushButton", 1320, 3840, 1575, 375, "Назад", 11, false, {}, {} },
     { "Label8", "QLabel", 240, 3120, 975, 375, "1 + 2 + 3", 16, false, Qt::AlignHCenter, kCyan },
     { "Shape2", "CircleControl", 120, 2640, 1215, 1335, nullptr, 0, false, {}, {} },
     { "Line4", "LineControl", 120, 2520, 4560, 2520, nullptr, 0, false, {}, {} },
