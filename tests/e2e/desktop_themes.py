@@ -15,7 +15,7 @@ background, the outlines of text boxes, buttons and frames against the
 window, and each frame's caption set into its top border with the frame's
 controls inside.
 
-The figures that the checks use are printed as '# figure' lines.
+What the checks measure is printed on '# measured:' lines.
 """
 
 import argparse
@@ -307,8 +307,8 @@ class ThemeRun:
         return pictures
 
 
-def figure(text):
-    print(f"# figure: {text}", flush=True)
+def measured(text):
+    print(f"# measured: {text}", flush=True)
 
 
 def check_pictures(report, pictures, scale):
@@ -317,22 +317,22 @@ def check_pictures(report, pictures, scale):
     s = lambda box: tuple(round(v * scale) for v in box)
 
     ratio, ink, background = text_contrast(form1, s(STATEMENT.box), 0)
-    figure(f"statement text {ink} on {background}: {ratio:.2f} : 1")
+    measured(f"statement text {ink} on {background}: {ratio:.2f} : 1")
     report.check(ratio >= 4.5, "statement text at least 4.5 : 1", f"{ratio:.2f}")
 
     for box in RESULTS:
         ratio, ink, background = text_contrast(form1, s(box.box), round(3 * scale))
-        figure(f"{box} result text {ink} on {background}: {ratio:.2f} : 1")
+        measured(f"{box} result text {ink} on {background}: {ratio:.2f} : 1")
         report.check(ratio >= 4.5, f"{box} result text at least 4.5 : 1", f"{ratio:.2f}")
 
     for control in INPUTS + RESULTS + MAIN_BUTTONS:
         ratio = outline_contrast(form1, s(visible_box(control)), corner=round(3 * scale))
-        figure(f"{control} outline against C0FFC0: {ratio:.2f} : 1")
+        measured(f"{control} outline against C0FFC0: {ratio:.2f} : 1")
         report.check(ratio >= 3, f"{control} outline at least 3 : 1", f"{ratio:.2f}")
     for button in (BACK, ABOUT):
         ratio = outline_contrast(form2, s(button.box), against=(0xFF, 0xC0, 0xFF),
                                  corner=round(3 * scale))
-        figure(f"{button} outline against FFC0FF: {ratio:.2f} : 1")
+        measured(f"{button} outline against FFC0FF: {ratio:.2f} : 1")
         report.check(ratio >= 3, f"{button} outline at least 3 : 1", f"{ratio:.2f}")
 
     for frame, inside in FRAMED.items():
@@ -341,7 +341,7 @@ def check_pictures(report, pictures, scale):
         colour = form1.getpixel((figures["box"][0] + figures["box"][2] - round(6 * scale),
                                  border))
         ratio = contrast(colour, WINDOW_GREEN)
-        figure(f"{frame} top border at y {border} (rows {figures['border_rows']}), colour "
+        measured(f"{frame} top border at y {border} (rows {figures['border_rows']}), colour "
                f"{colour}, {ratio:.2f} : 1; caption ink rows {figures['ink_top']} to "
                f"{figures['ink_bottom']}")
         report.check(ratio >= 3, f"{frame} border at least 3 : 1", f"{ratio:.2f}")
@@ -352,7 +352,7 @@ def check_pictures(report, pictures, scale):
         report.check(not above, f"{frame}: its controls lie below the top border",
                      f"{above} reach up to the border")
         colours = frame_interior_colours(form1, frame, figures, inside, scale)
-        figure(f"{frame} inside: {sorted(colours)}")
+        measured(f"{frame} inside: {sorted(colours)}")
         report.check(colours == {WINDOW_GREEN}, f"{frame} inside is C0FFC0", repr(colours))
 
 

@@ -162,17 +162,28 @@ FrameDrawing drawFrame(QGroupBox *frame)
     while (y < image.height() && !green(column, y))
         ++y;
     drawing.borderBottom = y - 1;
+    // Each line on its own: at a fractional scale they need not be equally
+    // thick.
     const int middle = image.height() / 2;
     int left = 0, right = image.width() - 1, bottom = image.height() - 1;
     while (left < right && green(left, middle))
         ++left;
+    int innerLeft = left;
+    while (innerLeft < right && !green(innerLeft, middle))
+        ++innerLeft;
     while (right > left && green(right, middle))
         --right;
+    int innerRight = right;
+    while (innerRight > left && !green(innerRight, middle))
+        --innerRight;
     while (bottom > drawing.borderBottom && green(column, bottom))
         --bottom;
-    const int thickness = drawing.borderBottom - drawing.borderTop + 1;
+    int innerBottom = bottom;
+    while (innerBottom > drawing.borderBottom && !green(column, innerBottom))
+        --innerBottom;
     drawing.outer = QRect(QPoint(left, drawing.borderTop), QPoint(right, bottom));
-    drawing.inner = drawing.outer.adjusted(thickness, thickness, -thickness, -thickness);
+    drawing.inner
+        = QRect(QPoint(innerLeft, drawing.borderBottom + 1), QPoint(innerRight, innerBottom));
 
     for (int y = 0; y <= drawing.inner.bottom(); ++y) {
         if (y >= drawing.borderTop && y <= drawing.borderBottom)
