@@ -1,5 +1,6 @@
 #include "form1.h"
 
+#include "announcer.h"
 #include "appearance.h"
 #include "controlbuilder.h"
 #include "form1layout.h"
@@ -35,6 +36,7 @@ std::string_view utf8View(const QByteArray &utf8)
 
 Form1::Form1(QWidget *parent)
     : QWidget(parent)
+    , m_announcer(new Announcer(this))
 {
     setObjectName(QStringLiteral("Form1"));
     appearance::setUpFixedWindow(this, QString::fromUtf8(form1layout::kTitle),
@@ -107,21 +109,38 @@ void Form1::writeResult(QLineEdit *box, double value)
     box->setCursorPosition(0);
 }
 
+void Form1::announceResults(std::initializer_list<const QLineEdit *> boxes)
+{
+    // Each box by its accessible name, with its text as shown and, where
+    // the box has one, its description.
+    QStringList parts;
+    for (const QLineEdit *box : boxes) {
+        QString part = box->accessibleName() + QStringLiteral(": ") + box->text();
+        if (!box->accessibleDescription().isEmpty())
+            part += QStringLiteral(", ") + box->accessibleDescription();
+        parts.append(part);
+    }
+    m_announcer->announce(parts.join(QStringLiteral("; ")));
+}
+
 void Form1::calculateSectionProbabilities()
 {
     writeResult(m_sectionResults[0], urn::SectionProbability(m_counts.White1, m_counts.Black1));
     writeResult(m_sectionResults[1], urn::SectionProbability(m_counts.White2, m_counts.Black2));
     writeResult(m_sectionResults[2], urn::SectionProbability(m_counts.White3, m_counts.Black3));
+    announceResults({ m_sectionResults[0], m_sectionResults[1], m_sectionResults[2] });
 }
 
 void Form1::calculateTotalProbability()
 {
     writeResult(m_totalResult, urn::TotalProbability(m_counts));
+    announceResults({ m_totalResult });
 }
 
 void Form1::calculatePooledProbability()
 {
     writeResult(m_pooledResult, urn::PooledProbability(m_counts));
+    announceResults({ m_pooledResult });
 }
 
 void Form1::setPanelMode(PanelMode mode)

@@ -5,8 +5,10 @@
 #include <QWidget>
 
 #include <array>
+#include <initializer_list>
 #include <memory>
 
+class Announcer;
 class Form2;
 class QLabel;
 class QLineEdit;
@@ -50,6 +52,9 @@ private:
     // regional settings.
     static QString ResultText(double value);
     static void writeResult(QLineEdit *box, double value);
+    // Reads the boxes just written out to a screen reader, which follows
+    // only the focus: the button that was pressed.
+    void announceResults(std::initializer_list<const QLineEdit *> boxes);
 
     // The controls the handlers write, taken from the built window once.
     std::array<QLineEdit *, 3> m_sectionResults {}; // Text7, Text8, Text9
@@ -60,4 +65,5 @@ private:
     urn::UrnCounts m_counts;
     PanelMode m_panelMode = PanelMode::Expanded; // as designed, until loaded
     std::unique_ptr<Form2> m_help; // made on the first "Справка"
+    Announcer *m_announcer;
 };
