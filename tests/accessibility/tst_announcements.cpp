@@ -54,7 +54,7 @@ protected:
 
 void TestAnnouncements::initTestCase()
 {
-    appearance::ApplyToApplication(*qApp);
+    appearance::applyToApplication(*qApp);
 }
 
 void TestAnnouncements::announcement_data()

@@ -38,8 +38,8 @@ FRAME = "рамка"
 ALERT = "тревога"
 NOTIFICATION = "уведомление."
 
-# The key that presses the focused button.
-PRESS = "space"
+# The keys that press the focused button; the path uses both.
+SPACE, ENTER = "space", "Return"
 
 
 def box(name):
@@ -103,21 +103,21 @@ def learner_path():
         # Tab round: every focusable control in the order of the focus table.
         *tabs("Text5", "Text5"),
         *tabs("Text5", "Command2"),
-        Step("press Расчет of P(А)", [PRESS],
+        Step("press Расчет of P(А) with Enter", [ENTER],
              [NOTIFICATION, "Р(А), полная вероятность: 0,166666."]),
         *tabs("Command2", "Command1"),
-        Step("press Расчет of P(А|Н)", [PRESS],
+        Step("press Расчет of P(А|Н) with Space", [SPACE],
              [NOTIFICATION, "Р(А|Н1), секция 1: 0; Р(А|Н2), секция 2: 0; "
                             "Р(А|Н3), секция 3: 0,5."]),
         *tabs("Command1", "Command5"),
-        Step("press Справка", [PRESS], [f"Справка {FRAME}.", *button("Назад")]),
+        Step("press Справка with Enter", [ENTER], [f"Справка {FRAME}.", *button("Назад")]),
         Step("Tab to О программе", ["Tab"], button("О программе")),
-        Step("press О программе", [PRESS],
+        Step("press О программе with Space", [SPACE],
              [f"{ALERT} О программе.", "Разработчик: Ольвестин\nКуратор проекта: Кемберов.",
               *button("ОК")]),
-        Step("press ОК", [PRESS], [f"Справка {FRAME}.", *button("О программе")]),
+        Step("press ОК with Enter", [ENTER], [f"Справка {FRAME}.", *button("О программе")]),
         Step("Shift+Tab to Назад", ["shift+Tab"], button("Назад")),
-        Step("press Назад", [PRESS], [f"Задача2 {FRAME}.", *button("Справка")]),
+        Step("press Назад with Space", [SPACE], [f"Задача2 {FRAME}.", *button("Справка")]),
     ]
 
 
