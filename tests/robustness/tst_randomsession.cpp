@@ -64,7 +64,7 @@ QtMessageHandler g_standardMessageHandler = nullptr;
 // Leaves out QTest's notes that a widget ignored a key or a click (typing
 // into a button is part of the session) and the offscreen platform's note,
 // at every fixed-size window shown, that it has no window manager to tell.
-void QuietMessageHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
+void quietMessageHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     if (message.contains(QLatin1String("not accepted by receiving widget"))
         || message == QLatin1String("This plugin does not support propagateSizeHints()"))
@@ -88,7 +88,7 @@ int playSession(int argc, char *argv[])
         for (int i = 0; i < count; ++i)
             order.push_back(i);
     }
-    g_standardMessageHandler = qInstallMessageHandler(QuietMessageHandler);
+    g_standardMessageHandler = qInstallMessageHandler(quietMessageHandler);
 
     SessionPlayer player(
         generateSession(seed, count), order, arguments.contains(QStringLiteral("--trace")));
