@@ -29,6 +29,7 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 using urntest::control;
@@ -207,6 +208,35 @@ QPalette darkThemePalette()
     return dark;
 }
 
+// Both windows and the information box as a learner sees them: the main
+// window after a calculation in both frames and in the right panel (section
+// 2 holds two white balls and one black one), the help window, and the
+// information box over it.
+struct ShownWindows {
+    ShownWindows()
+    {
+        if (!urntest::showActive(main))
+            qFatal("the main window did not become active");
+        QTest::keyClicks(control<QLineEdit>(main, "Text3"), u"2"_s);
+        QTest::keyClicks(control<QLineEdit>(main, "Text4"), u"1"_s);
+        for (const char *button : { "Command1", "Command2", "Command6", "Command4" })
+            QTest::mouseClick(control<QPushButton>(main, button), Qt::LeftButton);
+        about.show();
+        if (!urntest::showActive(help) || !QTest::qWaitForWindowExposed(&about))
+            qFatal("the help window or the information box is not shown");
+    }
+
+    // Each window with its background colour.
+    std::vector<std::pair<QWidget *, QColor>> withBackgrounds()
+    {
+        return { { &main, kGreen }, { &help, kPink }, { &about, programpalette::kNeutralWindow } };
+    }
+
+    Form1 main;
+    Form2 help;
+    AboutBox about { &help };
+};
+
 } // namespace
 
 class TestLook : public QObject {
@@ -226,28 +256,11 @@ private slots:
     void informationBox();
     // Last: it leaves the dark class palettes set.
     void sameUnderThemePalettes();
-
-private:
-    // The main window after a calculation in every frame and the right
-    // panel: section 2 holds two white balls and one black one.
-    static std::unique_ptr<Form1> calculatedMainWindow();
 };
 
 void TestLook::initTestCase()
 {
     urntest::applyProgramLook();
-}
-
-std::unique_ptr<Form1> TestLook::calculatedMainWindow()
-{
-    auto form = std::make_unique<Form1>();
-    if (!urntest::showActive(*form))
-        qFatal("the main window did not become active");
-    QTest::keyClicks(control<QLineEdit>(*form, "Text3"), u"2"_s);
-    QTest::keyClicks(control<QLineEdit>(*form, "Text4"), u"1"_s);
-    for (const char *button : { "Command1", "Command2", "Command6", "Command4" })
-        QTest::mouseClick(control<QPushButton>(*form, button), Qt::LeftButton);
-    return form;
 }
 
 void TestLook::paletteComplete()
@@ -317,17 +330,16 @@ void TestLook::paletteLegible()
 
 void TestLook::resultsLegible()
 {
-    const auto form = calculatedMainWindow();
-    const QImage image = picture(form.get());
+    ShownWindows windows;
+    const QImage image = picture(&windows.main);
     const qreal ratio = image.devicePixelRatio();
     for (const char *name : { "Text7", "Text8", "Text9", "Text10", "Text14" }) {
-        auto *box = control<QLineEdit>(*form, name);
+        auto *box = control<QLineEdit>(windows.main, name);
         QVERIFY2(!box->text().isEmpty(), name);
         // Still disabled: no focus, no caret, no editing, the greyed look.
         QVERIFY(!box->isEnabled());
-        const QRect inside = deviceBox(box, ratio)
-                                 .adjusted(qRound(3 * ratio), qRound(3 * ratio), -qRound(3 * ratio),
-                                     -qRound(3 * ratio));
+        const int inset = qRound(3 * ratio);
+        const QRect inside = deviceBox(box, ratio).adjusted(inset, inset, -inset, -inset);
         const Ink ink = inkIn(image, inside);
         QCOMPARE(ink.background, box->palette().color(QPalette::Disabled, QPalette::Base));
         QVERIFY2(ink.background != box->palette().color(QPalette::Active, QPalette::Base), name);
@@ -358,16 +370,9 @@ void TestLook::labelsLegible()
 
 void TestLook::outlines()
 {
-    const auto main = calculatedMainWindow();
-    Form2 help;
-    QVERIFY(urntest::showActive(help));
-    AboutBox about(&help);
-    about.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&about));
-    const std::pair<QWidget *, QColor> windows[]
-        = { { main.get(), kGreen }, { &help, kPink }, { &about, programpalette::kNeutralWindow } };
+    ShownWindows windows;
     int measured = 0;
-    for (const auto &[window, colour] : windows) {
+    for (const auto &[window, colour] : windows.withBackgrounds()) {
         const QImage image = picture(window);
         const qreal ratio = image.devicePixelRatio();
         QList<QWidget *> controls;
@@ -506,23 +511,17 @@ void TestLook::sameUnderThemePalettes()
     // A desktop theme gives the classes of the controls palettes of their
     // own, as Qt's GTK theme does under a dark theme, also while the program
     // runs; every picture stays as it was.
-    const auto main = calculatedMainWindow();
-    Form2 help;
-    QVERIFY(urntest::showActive(help));
-    AboutBox about(&help);
-    about.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&about));
-    QWidget *windows[] = { main.get(), &help, &about };
+    ShownWindows windows;
     QList<QImage> before;
-    for (QWidget *window : windows)
+    for (const auto &[window, colour] : windows.withBackgrounds())
         before.append(picture(window));
 
     for (const char *className : { "QWidget", "QLabel", "QLineEdit", "QAbstractButton", "QGroupBox",
              "QMessageBoxLabel", "QDialog", "QMessageBox" })
         QApplication::setPalette(darkThemePalette(), className);
-    for (std::size_t i = 0; i < std::size(windows); ++i) {
-        QCOMPARE(windows[i]->palette().color(QPalette::WindowText), QColor(Qt::black));
-        QVERIFY2(picture(windows[i]) == before[qsizetype(i)], qPrintable(windows[i]->objectName()));
+    for (const auto &[window, colour] : windows.withBackgrounds()) {
+        QCOMPARE(window->palette().color(QPalette::WindowText), QColor(Qt::black));
+        QVERIFY2(picture(window) == before.takeFirst(), qPrintable(window->objectName()));
     }
 }
 
