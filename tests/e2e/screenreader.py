@@ -14,21 +14,23 @@ What it takes to run Orca headless (Debian 12, Orca 43.1), as measured:
   libao's "null" driver plays into nothing at once, so Orca speaks all the
   way (and logs every utterance) as on a real desktop. Both read their
   settings from a private HOME; speech-dispatcher runs in the foreground
-  ("-s", its modules in its process group) on its socket in the private
+  ("--run-single", its modules in its process group) on its socket in the private
   XDG_RUNTIME_DIR, so that Orca finds it there and never spawns its own.
-- Orca: "orca --replace --debug-file PATH" with its own HOME (it writes its
-  default settings there on the first start: desktop keyboard layout, key
-  echo on) and LANG of the learner, ru_RU.UTF-8, so that it speaks Russian.
-  Its debug output is where it writes what it says ("SPEECH OUTPUT: '...'")
-  and shows ("BRAILLE: Line 0: '...'"). Python buffers a file in blocks of
-  8 KiB, and Orca never flushes it, so a file shows Orca's words only long
-  after it said them; a terminal is written line by line. The debug file
-  is therefore a pseudo-terminal that this module drains as Orca writes.
+- Orca: "orca --debug-file PATH" with its own HOME (it writes its default
+  settings there on the first start: desktop keyboard layout, key echo on)
+  and LANG of the learner, ru_RU.UTF-8, so that it speaks Russian; alone in
+  namespaces of its own (see _ALONE), as Orca allows one Orca per user on
+  the machine. Its debug output is where it writes what it says
+  ("SPEECH OUTPUT: '...'") and shows ("BRAILLE: Line 0: '...'"). Python
+  buffers a file in blocks of 8 KiB, and Orca never flushes it, so a file
+  shows Orca's words only long after it said them; a terminal is written
+  line by line. The debug file is therefore a pseudo-terminal that this
+  module drains as Orca writes.
 - The session bus, the accessibility bus and its registry of
   VirtualDesktop; Orca starts in about 1 s here (up to 60 s allowed) and
   then answers each key in 0.1 to 0.5 s.
 - Orca does not always end on SIGTERM: it is ended by its PID, with SIGKILL
-  after a grace period.
+  after a grace period; its namespace ends with it.
 """
 
 import os
@@ -160,13 +162,24 @@ class OrcaOutput:
         self._transcript.close()
 
 
+# Orca allows one Orca per user on the whole machine: it refuses to start
+# beside another, and "--replace" kills every other one of the user's (it
+# looks for them with pgrep). So that parallel test runs, and a user's own
+# Orca, neither stop this one nor are killed by it, it runs in a process-id
+# namespace of its own (with a user namespace, which needs no privileges,
+# mapping the user to itself so that D-Bus still knows the user); it is the
+# namespace's first process, and everything in it ends with it.
+_ALONE = ["unshare", "--user", "--map-current-user", "--pid", "--fork", "--mount-proc",
+          "--kill-child"]
+
+
 class OrcaDidNotStart(Failure):
     """Orca or its speech server could not start on this machine."""
 
 
 def orca_available():
     """None when Orca and speech-dispatcher are installed, else why not."""
-    for program in ("orca", "speech-dispatcher"):
+    for program in ("orca", "speech-dispatcher", "unshare"):
         if shutil.which(program) is None:
             return f"{program} is not installed"
     return None
@@ -208,8 +221,8 @@ class ScreenReader:
         self.output = OrcaOutput(os.path.join(self._out_dir, "orca-debug.txt"))
         mark = self.output.mark()
         self.started_at = time.monotonic()
-        self._orca = self.desktop.start(
-            "orca", ["orca", "--replace", "--debug-file", self.output.path], env=env)
+        self._orca = self.desktop.start("orca", [*_ALONE, "orca", "--debug-file", self.output.path],
+                                        env=env)
         try:
             self.startup = self.output.wait_for([ORCA_STARTED], mark,
                                                 timeout=ORCA_START_TIMEOUT)[0]
@@ -218,18 +231,34 @@ class ScreenReader:
             raise OrcaDidNotStart(str(failure)) from None
         return self
 
+    def _orca_pid(self):
+        """Orca's own PID, as this process sees it: the one child of unshare."""
+        unshare = self._orca.pid
+        try:
+            with open(f"/proc/{unshare}/task/{unshare}/children") as children:
+                pids = [int(pid) for pid in children.read().split()]
+        except OSError:
+            return None
+        return pids[0] if pids else None
+
     def __exit__(self, *exc):
         if self._orca is not None:
-            for sig, grace in ((signal.SIGTERM, 5), (signal.SIGKILL, 5)):
+            # Orca by its PID, SIGKILL after a grace period; unshare ends
+            # with it, and is killed itself if it is still there after all.
+            pid = self._orca_pid()
+            for sig in (signal.SIGTERM, signal.SIGKILL):
                 try:
-                    os.kill(self._orca.pid, sig)
+                    os.kill(pid or self._orca.pid, sig)
                 except ProcessLookupError:
-                    break
+                    pass
                 try:
-                    self._orca.wait(timeout=grace)
+                    self._orca.wait(timeout=5)
                     break
                 except subprocess.TimeoutExpired:
                     continue
+            if self._orca.poll() is None:
+                self._orca.kill()
+                self._orca.wait()
             self._orca = None
         if self.output is not None:
             self.output.close()
