@@ -49,6 +49,13 @@ for flag in --version -v; do
         || fail "$flag printed: $(cat "$out/version$flag.out")"
 done
 
+# The toolkit's window-system options pass, with their values; the session
+# manager restarts a program with -session.
+run_case toolkit-options 0 -- -platform xcb -display :0 -platformtheme gtk3 \
+    -platformpluginpath /usr/lib -plugin evdevtouch -session 1234_5678 --version
+[[ $(cat "$out/toolkit-options.out") == "zadacha2 $version" ]] \
+    || fail "with the toolkit's options, --version printed: $(cat "$out/toolkit-options.out")"
+
 # Mistakes: what the stderr line must say. The toolkit's -reverse and
 # -stylesheet would mirror the window and move its controls: refused.
 mistakes=(
