@@ -153,7 +153,11 @@ def walk(reader, report, program_argv, desktop_env):
     for step in learner_path():
         mark, started = output.mark(), time.monotonic()
         press(step.keys)
-        said = output.wait_for(step.expected, mark)
+        try:
+            said = output.wait_for(step.expected, mark)
+        except Failure:
+            reader.check_running()
+            raise
         report.ok(step.what, said[-1].when - started, said)
 
 

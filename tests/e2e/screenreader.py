@@ -231,6 +231,12 @@ class ScreenReader:
             raise OrcaDidNotStart(str(failure)) from None
         return self
 
+    def check_running(self):
+        """Raises Failure if Orca has ended (another Orca with --replace on
+        the machine kills it, for one)."""
+        if self._orca.poll() is not None:
+            raise Failure(f"Orca ended, status {self._orca.returncode}")
+
     def _orca_pid(self):
         """Orca's own PID, as this process sees it: the one child of unshare."""
         unshare = self._orca.pid
