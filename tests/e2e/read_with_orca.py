@@ -103,10 +103,10 @@ def learner_path():
         # Tab round: every focusable control in the order of the focus table.
         *tabs("Text5", "Text5"),
         *tabs("Text5", "Command2"),
-        Step("press Расчет of P(А) with Enter", [ENTER],
+        Step("press Расчет of Р(А) with Enter", [ENTER],
              [NOTIFICATION, "Р(А), полная вероятность: 0,166666."]),
         *tabs("Command2", "Command1"),
-        Step("press Расчет of P(А|Н) with Space", [SPACE],
+        Step("press Расчет of Р(А|Н) with Space", [SPACE],
              [NOTIFICATION, "Р(А|Н1), секция 1: 0; Р(А|Н2), секция 2: 0; "
                             "Р(А|Н3), секция 3: 0,5."]),
         *tabs("Command1", "Command5"),

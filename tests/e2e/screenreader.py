@@ -81,7 +81,7 @@ class OrcaOutput:
         tty.setraw(self._slave)  # no "\r" added to line ends
         self.path = os.ttyname(self._slave)
         self._transcript = open(transcript_path, "w", encoding="utf-8")
-        self._lock = threading.Condition()
+        self._said = threading.Condition()
         self._utterances = []
         self._speech = None  # the lines of an utterance not yet complete
         self._reader = threading.Thread(target=self._drain, daemon=True)
@@ -112,25 +112,21 @@ class OrcaOutput:
         speech = _SPEECH.search(self._speech)
         if speech:
             self._speech = None
-            with self._lock:
+            with self._said:
                 self._utterances.append(Utterance(speech.group(1), time.monotonic()))
-                self._lock.notify_all()
+                self._said.notify_all()
 
     def mark(self):
         """A place in what Orca said, to wait for what comes after it."""
-        with self._lock:
+        with self._said:
             return len(self._utterances)
-
-    def said_since(self, mark):
-        with self._lock:
-            return self._utterances[mark:]
 
     def wait_for(self, expected, mark, timeout=UTTERANCE_TIMEOUT):
         """Waits until Orca has said each of the expected texts, in this
         order, since mark (other words may come between them); returns
         those utterances, or raises Failure with what Orca did say."""
         deadline = time.monotonic() + timeout
-        with self._lock:
+        with self._said:
             while True:
                 found = self._match(expected, self._utterances[mark:])
                 if found:
@@ -140,7 +136,7 @@ class OrcaOutput:
                     said = [u.text for u in self._utterances[mark:]]
                     raise Failure(f"Orca did not say {expected!r} within {timeout:g} s; "
                                   f"it said {said!r}")
-                self._lock.wait(left)  # woken by each utterance
+                self._said.wait(left)  # woken by each utterance
 
     @staticmethod
     def _match(expected, utterances):
