@@ -40,7 +40,7 @@ Qt::Key keyFor(const QString &piece)
 // The widgets of a window that a pointer can reach: shown, and at least
 // partly inside the window (the right panel lies outside the narrow main
 // window), in the window's own order.
-template <typename Control> QList<Control *> Reachable(QWidget *window)
+template <typename Control> QList<Control *> reachable(QWidget *window)
 {
     QList<Control *> reachable;
     for (Control *control : window->findChildren<Control *>()) {
@@ -200,14 +200,14 @@ QWidget *SessionPlayer::targetOf(const SessionAction &action, QWidget *window) c
     switch (action.kind) {
     case SessionAction::Kind::Click: {
         QList<QWidget *> candidates;
-        for (QPushButton *button : Reachable<QPushButton>(window))
+        for (QPushButton *button : reachable<QPushButton>(window))
             candidates.append(button);
-        for (QLineEdit *box : Reachable<QLineEdit>(window))
+        for (QLineEdit *box : reachable<QLineEdit>(window))
             candidates.append(box);
         return candidates.isEmpty() ? window : candidates[action.target % candidates.size()];
     }
     case SessionAction::Kind::DragSelect: {
-        const QList<QLineEdit *> boxes = Reachable<QLineEdit>(window);
+        const QList<QLineEdit *> boxes = reachable<QLineEdit>(window);
         return boxes.isEmpty() ? window : boxes[action.target % boxes.size()];
     }
     case SessionAction::Kind::SpaceOnButton: {

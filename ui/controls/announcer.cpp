@@ -8,14 +8,14 @@ namespace {
 
 // The announcer is a notification, its message widget a label; the label
 // is no QLabel, which would draw and be counted among the window's captions.
-QAccessibleInterface *AccessibleAnnouncer(const QString &className, QObject *object)
+QAccessibleInterface *accessibleAnnouncer(const QString &className, QObject *object)
 {
     if (className != QLatin1String(Announcer::staticMetaObject.className()))
         return nullptr;
     return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Notification);
 }
 
-QAccessibleInterface *AccessibleMessage(const QString &className, QObject *object)
+QAccessibleInterface *accessibleMessage(const QString &className, QObject *object)
 {
     if (className != QLatin1String("QWidget") || !qobject_cast<Announcer *>(object->parent()))
         return nullptr;
@@ -29,8 +29,8 @@ Announcer::Announcer(QWidget *parent)
     , m_message(new QWidget(this))
 {
     static const bool installed = [] {
-        QAccessible::installFactory(AccessibleAnnouncer);
-        QAccessible::installFactory(AccessibleMessage);
+        QAccessible::installFactory(accessibleAnnouncer);
+        QAccessible::installFactory(accessibleMessage);
         return true;
     }();
     Q_UNUSED(installed);

@@ -24,7 +24,7 @@ struct MenuEntry {
     const char *icon;
 };
 
-QAction *AddEntry(QMenu *menu, const MenuEntry &entry, bool enabled)
+QAction *addEntry(QMenu *menu, const MenuEntry &entry, bool enabled)
 {
     QString text = QLineEdit::tr(entry.text);
     if (entry.shortcut != QKeySequence::UnknownKey
@@ -104,20 +104,20 @@ QMenu *OneCharacterBox::createContextMenu()
     const bool allSelected = !text().isEmpty() && selectedText() == text();
     if (editable) {
         connect(
-            AddEntry(menu, kUndo, isUndoAvailable()), &QAction::triggered, this, &QLineEdit::undo);
+            addEntry(menu, kUndo, isUndoAvailable()), &QAction::triggered, this, &QLineEdit::undo);
         connect(
-            AddEntry(menu, kRedo, isRedoAvailable()), &QAction::triggered, this, &QLineEdit::redo);
+            addEntry(menu, kRedo, isRedoAvailable()), &QAction::triggered, this, &QLineEdit::redo);
         menu->addSeparator();
-        connect(AddEntry(menu, kCut, selected), &QAction::triggered, this, &QLineEdit::cut);
+        connect(addEntry(menu, kCut, selected), &QAction::triggered, this, &QLineEdit::cut);
     }
-    connect(AddEntry(menu, kCopy, selected), &QAction::triggered, this, &QLineEdit::copy);
+    connect(addEntry(menu, kCopy, selected), &QAction::triggered, this, &QLineEdit::copy);
     if (editable) {
-        connect(AddEntry(menu, kPaste, true), &QAction::triggered, this,
+        connect(addEntry(menu, kPaste, true), &QAction::triggered, this,
             [this] { applyEntry([this] { paste(); }); });
-        connect(AddEntry(menu, kDelete, selected), &QAction::triggered, this, &QLineEdit::del);
+        connect(addEntry(menu, kDelete, selected), &QAction::triggered, this, &QLineEdit::del);
     }
     menu->addSeparator();
-    connect(AddEntry(menu, kSelectAll, !text().isEmpty() && !allSelected), &QAction::triggered,
+    connect(addEntry(menu, kSelectAll, !text().isEmpty() && !allSelected), &QAction::triggered,
         this, &QLineEdit::selectAll);
     return menu;
 }
