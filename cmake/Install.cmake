@@ -1,6 +1,6 @@
 # Installs the program as a desktop application: the executable, its manual
-# page, its menu entry, its icon in the hicolor theme, its AppStream metadata
-# and the licence of the embedded font. debian/ makes a package of this.
+# page, its menu entry, its icon in the hicolor theme and its AppStream
+# metadata. debian/ makes a package of this.
 
 # Installing takes what is built and never builds: `cmake --build`, then
 # `cmake --install`. So the install test cannot rebuild programs that other
@@ -35,7 +35,3 @@ install(FILES ${URN_ASSETS_DIR}/icons/zadacha2.svg
     DESTINATION ${URN_ICON_DIR}/scalable/apps
     RENAME ${URN_APP_ID}.svg)
 
-# The font is embedded in the executable; its licence asks to travel with it.
-install(FILES ${URN_ASSETS_DIR}/fonts/LICENSE
-    DESTINATION ${CMAKE_INSTALL_DOCDIR}
-    RENAME PTSans-LICENSE)

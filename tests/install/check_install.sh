@@ -27,7 +27,6 @@ expected=(
     "share/icons/hicolor/32x32/apps/$id.png"
     "share/icons/hicolor/48x48/apps/$id.png"
     "share/icons/hicolor/scalable/apps/$id.svg"
-    "share/doc/$doc/PTSans-LICENSE"
 )
 [[ $(ls -A "$stage") == usr ]] || fail "something was installed outside the prefix: $(ls -A "$stage")"
 if ! diff -u --label expected --label installed \

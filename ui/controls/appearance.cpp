@@ -1,6 +1,6 @@
 #include "appearance.h"
 
-#include "controlbuilder.h"
+#include "fonts.h"
 #include "programpalette.h"
 #include "programstyle.h"
 
@@ -62,11 +62,7 @@ void applyToApplication(QApplication &app)
     app.setStyle(new ProgramStyle);
     app.setPalette(programPalette());
     QToolTip::setPalette(programPalette());
-    // The main window's faces come before the default font: registering a
-    // face later drops the toolkit's font caches. The help window's bold
-    // face waits until that window is first made.
-    RegisterFace(FontRole::TitleItalic);
-    app.setFont(FontFor(FontRole::Default));
+    app.setFont(fonts::fontFor(FontRole::Default));
 
     // The window icon in its two sizes; the larger ones are for the menu.
     QIcon icon;

@@ -16,8 +16,8 @@ inline const QColor kWindowFrame = Qt::black; // circle outlines
 inline const QColor kWindowText = Qt::black; // partitions and rules
 inline const QColor kAppWorkspace = QColor(0xAB, 0xAB, 0xAB); // dashed panel edges
 
-// Loads the embedded fonts and the toolkit's Russian texts, and sets the
-// style, palette, default font and window icon of the application.
+// Loads the toolkit's Russian texts, and sets the style, palette, default
+// font and window icon of the application.
 void applyToApplication(QApplication &app);
 
 // A fixed-size top-level window: client area of the given size, fixed

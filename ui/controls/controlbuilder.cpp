@@ -3,59 +3,14 @@
 #include "pushbutton.h"
 #include "twips.h"
 
-#include <QFont>
-#include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QResource>
 
 #include <algorithm>
 #include <ranges>
 #include <vector>
-
-void RegisterFace(FontRole role)
-{
-    enum Face { Regular, Bold, BoldItalic, FaceCount };
-    static bool registered[FaceCount] = {};
-    static const char *const files[FaceCount] = { ":/fonts/PTSans-Regular.ttf",
-        ":/fonts/PTSans-Bold.ttf", ":/fonts/PTSans-BoldItalic.ttf" };
-
-    const Face face = role == FontRole::Bold ? Bold
-        : role == FontRole::TitleItalic      ? BoldItalic
-                                             : Regular;
-    if (registered[face])
-        return;
-    registered[face] = true;
-    QFontDatabase::addApplicationFontFromData(
-        QResource(QString::fromLatin1(files[face])).uncompressedData());
-}
-
-QFont FontFor(FontRole role)
-{
-    RegisterFace(role);
-    QFont font(QStringLiteral("PT Sans"));
-    font.setStyleStrategy(QFont::PreferAntialias);
-    switch (role) {
-    case FontRole::Default:
-        font.setPixelSize(11);
-        break;
-    case FontRole::Bold:
-        font.setPixelSize(11);
-        font.setBold(true);
-        break;
-    case FontRole::TitleItalic:
-        font.setPixelSize(13);
-        font.setBold(true);
-        font.setItalic(true);
-        break;
-    case FontRole::Large:
-        font.setPixelSize(16);
-        break;
-    }
-    return font;
-}
 
 namespace {
 
@@ -135,7 +90,7 @@ QWidget *createControl(const ControlRow &row, QWidget *parent)
     if (row.kind != ControlKind::Line)
         widget->setGeometry(box);
     if (row.kind != ControlKind::Line && row.kind != ControlKind::Circle)
-        widget->setFont(FontFor(row.font));
+        widget->setFont(fonts::fontFor(row.font));
     widget->setEnabled(row.enabled);
     if (row.accessibleName)
         widget->setAccessibleName(QString::fromUtf8(row.accessibleName));

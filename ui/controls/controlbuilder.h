@@ -8,19 +8,6 @@
 
 #include <span>
 
-class QFont;
-
-// Registers the embedded face of a role with the toolkit, once. The program
-// carries its own face, so the picture does not depend on the fonts a user
-// has installed; every text has Cyrillic letters. It is registered from the
-// bytes where it lies in the program, when a window first asks for it.
-void RegisterFace(FontRole role);
-
-// The font of a role, its face registered on first use; in device-independent
-// pixels so that text keeps its size relative to the twip-based layout
-// whatever the screen's dpi.
-QFont FontFor(FontRole role);
-
 // The controls that buildControls() made, by name. A window takes the ones
 // it drives from here once, when it is built, and keeps them typed.
 class BuiltControls {

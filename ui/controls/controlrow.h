@@ -1,6 +1,7 @@
 #pragma once
 
 #include "circlecontrol.h"
+#include "fonts.h"
 #include "linecontrol.h"
 
 #include <QColor>
@@ -11,14 +12,6 @@
 // and is built from the list by buildControls().
 
 enum class ControlKind { Label, TextBox, PushButton, Frame, Line, Circle };
-
-// The few faces the windows use, all of the embedded stand-in family.
-enum class FontRole {
-    Default, // 8.25 pt regular: 11 px
-    Bold, // 8.25 pt bold
-    TitleItalic, // 9.75 pt bold italic: 13 px
-    Large, // 12 pt regular: 16 px
-};
 
 struct ControlRow {
     const char *name; // the control's objectName()

@@ -4,6 +4,7 @@
 #include "appearance.h"
 #include "commandline.h"
 #include "displayguard.h"
+#include "fonts.h"
 #include "form1.h"
 
 #include <QApplication>
@@ -13,6 +14,7 @@ int main(int argc, char *argv[])
     if (const std::optional<int> status = commandline::handleBeforeStart(argc, argv))
         return *status;
     DisplayGuard displayGuard;
+    fonts::loadConfiguration();
     QApplication app(argc, argv);
     displayGuard.release();
     // The windows are laid out left to right, whatever the language.
