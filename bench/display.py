@@ -97,9 +97,18 @@ class VirtualDisplay:
         xtest.fake_input(self.x, X.MotionNotify, x=x, y=y)
         self.x.sync()
 
-    def click(self, window, x, y):
+    def move_pointer_into(self, window, x, y):
+        """Moves the pointer to a point of the window's client area."""
         origin = window.translate_coords(self.root, 0, 0)
         self.move_pointer(x - origin.x, y - origin.y)
+
+    def button(self, pressed):
+        """Presses or releases the first pointer button where the pointer is."""
+        xtest.fake_input(self.x, X.ButtonPress if pressed else X.ButtonRelease, 1)
+        self.x.sync()
+
+    def click(self, window, x, y):
+        self.move_pointer_into(window, x, y)
         xtest.fake_input(self.x, X.ButtonPress, 1)
         xtest.fake_input(self.x, X.ButtonRelease, 1)
         self.x.sync()

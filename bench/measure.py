@@ -1,10 +1,12 @@
-"""Measures the program against the baseline window from outside both
-processes, in interleaved runs, and prints the medians and ranges.
+"""Measures the program against two yardsticks, the baseline window and
+an empty window, from outside the processes, in interleaved runs, and
+prints the medians and ranges.
 
-Three phases, each treating program and baseline alike:
-  1. timed runs, one process at a time on one shared display, program and
-     baseline taking turns: exec to first frame, memory once idle, key to
-     screen;
+Three phases, each treating the three alike:
+  1. timed runs, one process at a time on one shared display, the three
+     taking turns: exec to first frame, memory once idle, key to screen (the
+     two with a text box), the help window's first opening and the way back
+     (the program);
   2. idling, every run on a display of its own and all at once (CPU time and
      wake-ups do not depend on the machine's load): 10 s without the focus,
      then 10 s with the caret in Text1;
@@ -27,18 +29,25 @@ import callgrind_profile
 import procstat
 from display import VirtualDisplay
 
-BACKGROUND = (0xC0, 0xFF, 0xC0)
+BACKGROUND = (0xC0, 0xFF, 0xC0)  # the program's and the baseline's windows
+EMPTY_BACKGROUND = (0xEF, 0xEF, 0xEF)  # the toolkit's own window colour
+HELP_BACKGROUND = (0xFF, 0xC0, 0xFF)
 BACKGROUND_SHARE = 0.02  # of the client area, so a frame has been painted
 TEXT1 = (32, 80, 33, 19)  # the first input box, client pixels
 LABEL18 = (72, 80, 41, 17)  # its count caption
+HELP_BUTTON = (240 + 32, 152 + 8)  # the middle of the main window's Справка
+BACK_BUTTON = (88 + 52, 256 + 12)  # the middle of the help window's Назад
 IDLE_SECONDS = 10.0
 SETTLE_SECONDS = 1.0
 
 
 class Subject:
-    def __init__(self, name, executable):
+    def __init__(self, name, executable, background, text_box, help_window):
         self.name = name
         self.executable = executable
+        self.background = background
+        self.text_box = text_box  # has Text1 where the program has it
+        self.help_window = help_window  # Справка opens a help window
 
 
 class Runner:
@@ -93,7 +102,7 @@ def ms(seconds):
     return None if seconds is None else seconds * 1000.0
 
 
-def show_window(runner, display, command, log_name, timeout):
+def show_window(runner, display, command, background, log_name, timeout):
     """Starts a process and waits for its first painted frame.
     Returns (process, window, seconds from exec to frame)."""
     display.discard_events()
@@ -108,7 +117,7 @@ def show_window(runner, display, command, log_name, timeout):
     window = display.wait_for_mapped_window(deadline, alive)
     if window is None:
         raise RuntimeError(f"{log_name}: no window within {timeout} s")
-    painted = display.wait_for_colour(window, BACKGROUND, BACKGROUND_SHARE, deadline, alive)
+    painted = display.wait_for_colour(window, background, BACKGROUND_SHARE, deadline, alive)
     if painted is None:
         raise RuntimeError(f"{log_name}: the window never showed its background")
     return process, window, painted - started
@@ -148,33 +157,73 @@ def key_to_screen(display, window, process, key):
     return changed
 
 
+def click_to_window(display, window, process, point, background, what):
+    """Clicks a button and returns the seconds from the button's release
+    until a window is mapped and shows its background: (window, seconds).
+    The press comes first and is let settle, so that only the click's own
+    work is timed, not the button's pressed look."""
+    display.move_pointer_into(window, *point)
+    display.button(True)
+    settle(process)
+    display.discard_events()
+    released = time.monotonic()
+    display.button(False)
+    deadline = released + 10
+
+    def alive():
+        return process.poll() is None
+
+    shown = display.wait_for_mapped_window(deadline, alive)
+    painted = shown and display.wait_for_colour(shown, background, BACKGROUND_SHARE, deadline, alive)
+    if not painted:
+        raise RuntimeError(f"{what}: no window with its background within 10 s")
+    settle(process)
+    return shown, painted - released
+
+
+def help_round_trip(display, window, process):
+    """The help window's first opening from Справка and the way back from
+    its Назад: seconds from each click until the other window is painted."""
+    help_window, opening = click_to_window(
+        display, window, process, HELP_BUTTON, HELP_BACKGROUND, "Справка")
+    _, back = click_to_window(display, help_window, process, BACK_BUTTON, BACKGROUND, "Назад")
+    return opening, back
+
+
 def timed_run(runner, display, subject, index):
-    process, window, startup = show_window(
-        runner, display, [subject.executable], f"timed-{subject.name}-{index}.log", 30)
+    process, window, startup = show_window(runner, display, [subject.executable],
+                                           subject.background,
+                                           f"timed-{subject.name}-{index}.log", 30)
+    figures = {"startup_ms": ms(startup)}
     try:
         settle(process)
         rss, pss = procstat.memory_kib(process.pid)
-        sharers = procstat.other_processes_mapping(process.pid, "libQt6Core.so")
-        display.focus(window)
-        display.click(window, TEXT1[0] + TEXT1[2] // 2, TEXT1[1] + TEXT1[3] // 2)
-        settle(process)
-        # "1" changes the program's caption of Text1 too ("белых" to "белый"),
-        # and BackSpace changes it back.
-        first = key_to_screen(display, window, process, "1")
-        later = [key_to_screen(display, window, process, key)
-                 for key in ("BackSpace", "1", "BackSpace")]
+        figures.update({
+            "rss_mib": rss / 1024,
+            "pss_mib": pss / 1024,
+            "pss_sharers": procstat.other_processes_mapping(process.pid, "libQt6Core.so"),
+        })
+        if subject.text_box:
+            display.focus(window)
+            display.click(window, TEXT1[0] + TEXT1[2] // 2, TEXT1[1] + TEXT1[3] // 2)
+            settle(process)
+            # "1" changes the program's caption of Text1 too ("белых" to
+            # "белый"), and BackSpace changes it back.
+            first = key_to_screen(display, window, process, "1")
+            later = [key_to_screen(display, window, process, key)
+                     for key in ("BackSpace", "1", "BackSpace")]
+            figures.update({
+                "key_first_text_ms": ms(first[0]),
+                "key_first_caption_ms": ms(first[1]),
+                "key_later_text_ms": [ms(text) for text, _ in later],
+                "key_later_caption_ms": [ms(caption) for _, caption in later],
+            })
+        if subject.help_window:
+            opening, back = help_round_trip(display, window, process)
+            figures.update({"help_open_ms": ms(opening), "help_back_ms": ms(back)})
     finally:
         Runner.stop(process)
-    return {
-        "startup_ms": ms(startup),
-        "rss_mib": rss / 1024,
-        "pss_mib": pss / 1024,
-        "pss_sharers": sharers,
-        "key_first_text_ms": ms(first[0]),
-        "key_first_caption_ms": ms(first[1]),
-        "key_later_text_ms": [ms(text) for text, _ in later],
-        "key_later_caption_ms": [ms(caption) for _, caption in later],
-    }
+    return figures
 
 
 def idle_phase(runner, order):
@@ -184,8 +233,9 @@ def idle_phase(runner, order):
         for _ in order:
             displays.append(VirtualDisplay())
         for index, (subject, display) in enumerate(zip(order, displays)):
-            process, window, _ = show_window(
-                runner, display, [subject.executable], f"idle-{subject.name}-{index}.log", 60)
+            process, window, _ = show_window(runner, display, [subject.executable],
+                                             subject.background,
+                                             f"idle-{subject.name}-{index}.log", 60)
             shown.append((subject, display, process, window))
         for _, _, process, _ in shown:
             settle(process, timeout=30)
@@ -229,7 +279,7 @@ def callgrind_run(runner, scratch, subject, index):
                "--dump-instr=no", "--dump-line=no", subject.executable]
     display = VirtualDisplay()
     try:
-        process, _, _ = show_window(runner, display, command,
+        process, _, _ = show_window(runner, display, command, subject.background,
                                     f"callgrind-{subject.name}-{index}.log", 180)
         try:
             settle(process, timeout=60, quiet=0.5)
@@ -265,7 +315,10 @@ FIGURES = [
     ("key_later_text_ms", "4. later keys to Text1 on screen, ms", "{:.2f}", False),
     ("key_later_caption_ms", "4. later keys to Label18 on screen, ms", "{:.2f}", False),
     ("instructions_m", "5. instructions to first idle, millions", "{:.1f}", True),
+    ("help_open_ms", "6. help window, first opening, ms", "{:.2f}", False),
+    ("help_back_ms", "6. help window, way back, ms", "{:.2f}", False),
 ]
+YARDSTICKS = ("baseline", "empty")
 
 
 def cell(stats, fmt):
@@ -275,23 +328,26 @@ def cell(stats, fmt):
     return f"{fmt.format(median)} [{fmt.format(low)}–{fmt.format(high)}]"
 
 
-def report(results, profiles, pairs, command_line, load):
+def report(results, profiles, rounds, command_line, load):
     stats = {name: {key: summary([r.get(key) for r in runs]) for key, *_ in FIGURES}
              for name, runs in results.items()}
     rows = []
     for key, label, fmt, with_ratio in FIGURES:
-        program, baseline = stats["program"][key], stats["baseline"][key]
-        if program is None and baseline is None:
+        program = stats["program"][key]
+        others = [stats[name][key] for name in YARDSTICKS]
+        if program is None and not any(others):
             continue
-        ratio = f"{program[0] / baseline[0]:.2f}x" if with_ratio and program and baseline else ""
-        rows.append((label, cell(program, fmt), cell(baseline, fmt), ratio))
-    lines = [f"`{command_line}`: {pairs} pairs; median [min–max]; load average"
+        ratios = [f"{program[0] / other[0]:.2f}x" if with_ratio and program and other else ""
+                  for other in others]
+        rows.append((label, cell(program, fmt), *(cell(other, fmt) for other in others), *ratios))
+    lines = [f"`{command_line}`: {rounds} runs of each; median [min–max]; load average"
              f" {load[0]:.1f} before, {load[1]:.1f} after", "",
-             "| figure | program | baseline | program / baseline |",
-             "|---|---|---|---|"]
+             "| figure | program | baseline | empty window | program / baseline"
+             " | program / empty |",
+             "|---|---|---|---|---|---|"]
     lines += [f"| {' | '.join(row)} |" for row in rows]
     lines.append("")
-    for name in ("program", "baseline"):
+    for name in ("program", *YARDSTICKS):
         total, per_object = profiles[name]
         shares = ", ".join(f"{os.path.basename(obj)} {cost / total:.0%}"
                            for obj, cost in per_object.most_common(6))
@@ -306,17 +362,27 @@ def report(results, profiles, pairs, command_line, load):
 
 
 def verdicts(stats):
-    program, baseline = stats["program"], stats["baseline"]
+    program, baseline, empty = stats["program"], stats["baseline"], stats["empty"]
     out = []
 
     def check(what, ok, detail):
         out.append(f"{'met ' if ok else 'MISSED'} {what}: {detail}")
 
-    for key, what in (("startup_ms", "start-up time <= 1.10x"),
-                      ("instructions_m", "start-up instructions <= 1.10x"),
-                      ("rss_mib", "RSS <= 1.10x"), ("pss_mib", "PSS <= 1.10x")):
+    for key, what in (("startup_ms", "start-up time <= 1.10x the baseline"),
+                      ("instructions_m", "start-up instructions <= 1.10x the baseline"),
+                      ("rss_mib", "RSS <= 1.10x the baseline"),
+                      ("pss_mib", "PSS <= 1.10x the baseline")):
         ratio = program[key][0] / baseline[key][0]
         check(what, ratio <= 1.10, f"{ratio:.2f}x")
+    for key, what, limit in (("instructions_m", "start-up instructions <= 0.92x the empty window",
+                              0.92),
+                             ("rss_mib", "RSS <= 1.05x the empty window", 1.05),
+                             ("pss_mib", "PSS <= 1.05x the empty window", 1.05)):
+        ratio = program[key][0] / empty[key][0]
+        check(what, ratio <= limit, f"{ratio:.3f}x")
+    for key, what in (("help_open_ms", "help window's first opening < 10 ms"),
+                      ("help_back_ms", "way back from the help window < 10 ms")):
+        check(what, program[key][0] < 10, f"{program[key][0]:.2f} ms (median)")
     cpu, switches = program["idle_unfocused_cpu_ms"], program["idle_unfocused_switches"]
     check("unfocused idle: no CPU, no wake-ups", cpu[2] == 0 and switches[2] == 0,
           f"max {cpu[2]:.3f} ms CPU, max {switches[2]:.0f} switches")
@@ -341,15 +407,20 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--program", required=True)
     parser.add_argument("--baseline", required=True)
-    parser.add_argument("--pairs", type=int, default=15)
+    parser.add_argument("--empty", required=True)
+    parser.add_argument("--rounds", type=int, default=15,
+                        help="runs of each of the three, interleaved (default %(default)s)")
     parser.add_argument("--results", help="also write the table to this file")
     parser.add_argument("--keep", help="keep the callgrind files and logs in this directory")
     parser.add_argument("--time-limit", type=int, default=1200,
                         help="seconds after which the bench gives up (default %(default)s)")
     arguments = parser.parse_args()
-    subjects = [Subject("program", os.path.abspath(arguments.program)),
-                Subject("baseline", os.path.abspath(arguments.baseline))]
-    order = [subject for _ in range(arguments.pairs) for subject in subjects]
+    subjects = [
+        Subject("program", os.path.abspath(arguments.program), BACKGROUND, True, True),
+        Subject("baseline", os.path.abspath(arguments.baseline), BACKGROUND, True, False),
+        Subject("empty", os.path.abspath(arguments.empty), EMPTY_BACKGROUND, False, False),
+    ]
+    order = [subject for _ in range(arguments.rounds) for subject in subjects]
 
     scratch = tempfile.mkdtemp(prefix="zadacha2-bench-")
     runner = Runner(scratch)
@@ -374,18 +445,19 @@ def main():
                 timed_run(runner, display, subject, "warm-up")
             for index, subject in enumerate(order):
                 print(f"\rtimed runs {index + 1}/{len(order)}", end="", file=sys.stderr, flush=True)
-                results[subject.name].append(timed_run(runner, display, subject, index // 2))
+                results[subject.name].append(
+                    timed_run(runner, display, subject, index // len(subjects)))
         finally:
             display.stop()
         print("\nidling 2 x 10 s, all runs at once", file=sys.stderr, flush=True)
         idle = idle_phase(runner, order)
-        for (subject, figures), timed in zip(idle, [r for pair in zip(*results.values())
-                                                    for r in pair]):
+        for (subject, figures), timed in zip(idle, [r for one_round in zip(*results.values())
+                                                    for r in one_round]):
             timed.update(figures)
         workers = max(1, min(len(order), (os.cpu_count() or 2) // 2))
         print(f"callgrind, {workers} at a time", file=sys.stderr, flush=True)
         with concurrent.futures.ThreadPoolExecutor(workers) as pool:
-            jobs = [pool.submit(callgrind_run, runner, scratch, subject, index // 2)
+            jobs = [pool.submit(callgrind_run, runner, scratch, subject, index // len(subjects))
                     for index, subject in enumerate(order)]
             counters = {s.name: 0 for s in subjects}
             for job in jobs:
@@ -397,7 +469,7 @@ def main():
         for name, runs in callgrind_totals.items():
             runs.sort(key=lambda run: run[0])
             profiles[name] = runs[len(runs) // 2]
-        text = report(results, profiles, arguments.pairs, "bench/run",
+        text = report(results, profiles, arguments.rounds, "bench/run",
                       (load_before, os.getloadavg()[0]))
         print(text)
         print(f"(measured in {time.monotonic() - began:.0f} s)", file=sys.stderr)
