@@ -21,12 +21,14 @@ import signal
 import subprocess
 import sys
 import tempfile
+import traceback
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
-from drive_program import HELP_TITLE, MAIN_TITLE, ABOUT_TITLE, XWindows  # noqa: E402
+from drive_program import HELP_TITLE, MAIN_TITLE, ABOUT_TITLE  # noqa: E402
 from virtualdesktop import STEP_TIMEOUT, Failure, VirtualDesktop, wait_for  # noqa: E402
 
 WHOLE_RUN_TIMEOUT = 240
+START_TIMEOUT = 90  # seconds for the first window: strace slows the start-up down
 PLANTED_FACE = "/usr/share/fonts/truetype/paratype/PTS55F.ttf"
 HELP_BUTTON = (272, 160)  # the main window's Справка, client pixels
 ABOUT_BUTTON = (252, 268)  # the help window's О программе
@@ -58,16 +60,38 @@ def relative_names(log):
     return found
 
 
-def traced_program(strace):
-    """The program's own process: the one strace started."""
-    def child():
+class Windows:
+    """The top-level windows of the display, which is the program's alone."""
+
+    def __init__(self, display_name):
+        from Xlib import X, display
+        self._X = X
+        self._display = display.Display(display_name)
+        atom = self._display.intern_atom
+        self._name, self._utf8 = atom("_NET_WM_NAME"), atom("UTF8_STRING")
+        self._protocols, self._delete = atom("WM_PROTOCOLS"), atom("WM_DELETE_WINDOW")
+
+    def shown(self, title):
+        """The shown window of that title, None when there is none, False
+        when a window went away while they were read (ask again)."""
+        from Xlib.error import BadWindow
         try:
-            with open(f"/proc/{strace.pid}/task/{strace.pid}/children") as children:
-                pids = children.read().split()
-        except OSError:
-            return None
-        return int(pids[0]) if pids else None
-    return wait_for("the traced program", child)
+            for window in self._display.screen().root.query_tree().children:
+                name = window.get_full_property(self._name, self._utf8)
+                if (name and name.value.decode() == title
+                        and window.get_attributes().map_state == self._X.IsViewable):
+                    return window
+        except BadWindow:
+            return False
+        return None
+
+    def request_close(self, window):
+        """Asks the window to close, as a window manager's close button does."""
+        from Xlib.protocol import event
+        message = event.ClientMessage(window=window, client_type=self._protocols,
+                                      data=(32, [self._delete, self._X.CurrentTime, 0, 0, 0]))
+        window.send_event(message, event_mask=self._X.NoEventMask)
+        self._display.sync()
 
 
 def xdotool(*args):
@@ -79,14 +103,18 @@ def click(window, point):
 
 
 def session(desktop, program_path, folder, log_path):
-    env = dict(desktop.env, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+    home = os.path.join(folder, "home")  # no setting of the machine's user
+    os.mkdir(home)
+    env = dict(desktop.env, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+               HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"),
+               XDG_CACHE_HOME=os.path.join(home, ".cache"))
     strace = subprocess.Popen(
         ["strace", "-f", "-qq", "-e", "trace=%file", "-o", log_path, program_path],
         cwd=folder, env=env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
         stderr=subprocess.DEVNULL, start_new_session=True)
     try:
-        x = XWindows(desktop.display, traced_program(strace))
-        main = wait_for("the main window", lambda: x.shown(MAIN_TITLE))
+        x = Windows(desktop.display)
+        main = wait_for("the main window", lambda: x.shown(MAIN_TITLE), timeout=START_TIMEOUT)
         xdotool("windowfocus", "--sync", str(main.id))
         xdotool("type", "--delay", "30", "1")
         xdotool("key", "--delay", "30", "Tab")
@@ -94,8 +122,8 @@ def session(desktop, program_path, folder, log_path):
         click(main, HELP_BUTTON)
         help_window = wait_for("the help window", lambda: x.shown(HELP_TITLE))
         click(help_window, ABOUT_BUTTON)
-        wait_for("the information box", lambda: x.shown(ABOUT_TITLE))
-        xdotool("key", "Return")
+        about = wait_for("the information box", lambda: x.shown(ABOUT_TITLE))
+        x.request_close(about)
         wait_for("the information box closed", lambda: x.shown(ABOUT_TITLE) is None)
         click(help_window, BACK_BUTTON)
         wait_for("the main window back", lambda: x.shown(MAIN_TITLE))
@@ -137,8 +165,10 @@ def main():
         relative = relative_names(trace)
         if relative:
             raise Failure("relative file names:\n" + "\n".join(relative[:20]))
-    except Failure as failure:
+    except Exception as failure:  # a failed check or a broken step alike
         print(f"not ok - {failure}", flush=True)
+        if not isinstance(failure, Failure):
+            traceback.print_exc()
         return 1
     calls = sum(1 for line in trace.splitlines() if CALL.match(line))
     print(f"ok - {calls} file calls traced over the session, none with a relative name",

@@ -58,7 +58,7 @@ int main(int argc, char *argv[])
     if (!ordinary)
         fonts::loadConfiguration();
     QApplication app(argc, argv);
-    appearance::ApplyToApplication(app);
+    appearance::applyToApplication(app);
     Form1 form1;
     Form2 form2;
 

@@ -259,7 +259,7 @@ int main(int argc, char *argv[])
     // As the program starts.
     fonts::loadConfiguration();
     QApplication app(argc, argv);
-    appearance::ApplyToApplication(app);
+    appearance::applyToApplication(app);
     FontsTest test;
     return QTest::qExec(&test, argc, argv);
 }

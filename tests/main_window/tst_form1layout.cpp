@@ -264,7 +264,7 @@ void Form1Layout::controls()
         QCOMPARE(control->palette().color(QPalette::Window), kWindowColour);
     }
 
-    // The stand-in face at 8.25 pt (11 px); the titles at 9.75 pt (13 px),
+    // The distribution's PT Sans at 8.25 pt (11 px); the titles at 9.75 pt (13 px),
     // bold and italic.
     const QFontInfo face(control->font());
     QCOMPARE(face.family(), QStringLiteral("PT Sans"));
@@ -499,7 +499,7 @@ void Form1Layout::captionsFit()
 
 void Form1Layout::faceHasEveryLetter()
 {
-    // The embedded face itself has a glyph for every character of every text
+    // PT Sans itself has a glyph for every character of every text
     // on the window, so none is drawn as a box or in a fallback face.
     for (QWidget *control : m_form->findChildren<QWidget *>()) {
         QString text;
