@@ -102,16 +102,20 @@ def click(window, point):
     xdotool("mousemove", "--window", str(window.id), str(point[0]), str(point[1]), "click", "1")
 
 
-def session(desktop, program_path, folder, log_path):
+def session(desktop, program_path, folder, log_path, output_path):
     home = os.path.join(folder, "home")  # no setting of the machine's user
     os.mkdir(home)
     env = dict(desktop.env, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"),
                XDG_CACHE_HOME=os.path.join(home, ".cache"))
-    strace = subprocess.Popen(
-        ["strace", "-f", "-qq", "-e", "trace=%file", "-o", log_path, program_path],
-        cwd=folder, env=env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
-        stderr=subprocess.DEVNULL, start_new_session=True)
+    # In the sanitizer build: LeakSanitizer cannot work under ptrace, and
+    # the end-to-end sessions look for leaks without it.
+    env["ASAN_OPTIONS"] = ":".join(filter(None, [env.get("ASAN_OPTIONS"), "detect_leaks=0"]))
+    with open(output_path, "wb") as output:
+        strace = subprocess.Popen(
+            ["strace", "-f", "-qq", "-e", "trace=%file", "-o", log_path, program_path],
+            cwd=folder, env=env, stdin=subprocess.DEVNULL, stdout=output, stderr=output,
+            start_new_session=True)
     try:
         x = Windows(desktop.display)
         main = wait_for("the main window", lambda: x.shown(MAIN_TITLE), timeout=START_TIMEOUT)
@@ -130,7 +134,8 @@ def session(desktop, program_path, folder, log_path):
         x.request_close(main)
         status = strace.wait(timeout=STEP_TIMEOUT)
         if status != 0:
-            raise Failure(f"the program ended with status {status}")
+            with open(output_path, encoding="utf-8", errors="replace") as output:
+                raise Failure(f"the program ended with status {status}:\n{output.read()}")
     finally:
         if strace.poll() is None:
             os.killpg(strace.pid, signal.SIGKILL)
@@ -145,6 +150,7 @@ def main():
     out_dir = os.path.abspath(args.out)
     os.makedirs(out_dir, exist_ok=True)
     log_path = os.path.join(out_dir, "working-folder.strace")
+    output_path = os.path.join(out_dir, "program.log")
 
     def out_of_time(*_):
         raise Failure(f"the whole run took longer than {WHOLE_RUN_TIMEOUT} s")
@@ -157,7 +163,7 @@ def main():
             shutil.copy(PLANTED_FACE, os.path.join(folder, ":", "non-existent"))
             with VirtualDesktop(out_dir) as desktop:
                 desktop.adopt_environment()  # xdotool and Xlib talk to its display
-                session(desktop, os.path.abspath(args.program), folder, log_path)
+                session(desktop, os.path.abspath(args.program), folder, log_path, output_path)
         with open(log_path, encoding="utf-8", errors="replace") as log:
             trace = log.read()
         if "/usr/share/fonts/truetype/paratype/" not in trace:

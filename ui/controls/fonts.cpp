@@ -7,18 +7,19 @@
 
 #include <fontconfig/fontconfig.h>
 
-#include <cstdio>
-
 namespace {
 
 // FcInit() of fontconfig 2.13 and 2.14 parses the configuration (fonts.conf
-// with conf.d and the user's files) and then every template of conf.avail as
-// well, enabled or not, only to keep their descriptions for listing: about a
-// tenth of the program's start-up. Those are the versions whose FcInit() is
-// known to do exactly that and no more; any other takes the ordinary path.
-bool initSkipsOnlyTemplates(int version)
+// with conf.d and the user's files), then every template of conf.avail as
+// well, enabled or not, only to keep their descriptions for listing (about
+// a tenth of the program's start-up), and builds the font list. That is all
+// it does there, so loadConfiguration() can do the same without the scan;
+// other versions, and FC_DEBUG (which only FcInit() reads), take the
+// ordinary path.
+bool initIsKnown()
 {
-    return version >= 21300 && version < 21500;
+    const int version = FcGetVersion();
+    return version >= 21300 && version < 21500 && qEnvironmentVariableIsEmpty("FC_DEBUG");
 }
 
 bool hasCacheDirectory(FcConfig *config)
@@ -36,8 +37,8 @@ void warnIfMissing(const QFont &font)
         return;
     checked = true;
     if (QFontInfo(font).family() != QLatin1StringView(fonts::kFamily))
-        std::fprintf(stderr,
-            "zadacha2: the %s font is not installed; texts use the fallback face\n",
+        qWarning("The %s font is not installed (Debian: fonts-paratype); the texts are drawn in "
+                 "the fallback face and may not fit their controls.",
             fonts::kFamily);
 }
 
@@ -47,7 +48,7 @@ namespace fonts {
 
 void loadConfiguration()
 {
-    if (!initSkipsOnlyTemplates(FcGetVersion()))
+    if (!initIsKnown())
         return;
     // What FcInit() does but the template scan: the default configuration
     // file (or FONTCONFIG_FILE), its includes and the fonts it names. Where
