@@ -98,7 +98,6 @@ expected=(
     usr/share/man/ru/man1/zadacha2.1.gz
     usr/share/doc/zadacha2/changelog.gz
     usr/share/doc/zadacha2/copyright
-    usr/share/doc/zadacha2/PTSans-LICENSE
 )
 if ! diff -u --label expected --label packaged \
     <(printf '%s\n' "${expected[@]}" | sort) \
