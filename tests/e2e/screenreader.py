@@ -220,12 +220,26 @@ class ScreenReader:
         self._orca = self.desktop.start("orca", [*_ALONE, "orca", "--debug-file", self.output.path],
                                         env=env)
         try:
-            self.startup = self.output.wait_for([ORCA_STARTED], mark,
-                                                timeout=ORCA_START_TIMEOUT)[0]
-        except Failure as failure:
+            self.startup = self._wait_for_start(mark)
+        except OrcaDidNotStart:
             self.__exit__(None, None, None)
-            raise OrcaDidNotStart(str(failure)) from None
+            raise
         return self
+
+    def _wait_for_start(self, mark):
+        """Orca's first words, or OrcaDidNotStart as soon as it has ended
+        (unshare refused, say) or when the time is up."""
+        deadline = time.monotonic() + ORCA_START_TIMEOUT
+        while True:
+            try:
+                return self.output.wait_for([ORCA_STARTED], mark, timeout=1.0)[0]
+            except Failure:
+                pass
+            if self._orca.poll() is not None:
+                output = self.desktop.log_text("orca").strip()[-500:]
+                raise OrcaDidNotStart(f"it ended with status {self._orca.returncode}: {output}")
+            if time.monotonic() > deadline:
+                raise OrcaDidNotStart(f"it said nothing within {ORCA_START_TIMEOUT:g} s")
 
     def check_running(self):
         """Raises Failure if Orca has ended (another Orca with --replace on
