@@ -3,9 +3,9 @@
 # does, and checks that a desktop would find the program there: the files
 # in their standard places, the menu entry and the AppStream metadata valid
 # and pointing at the installed program and icon.
-# Usage: check_install.sh BUILD_DIR STAGE_DIR APP_ID PROGRAM DOC_NAME
+# Usage: check_install.sh BUILD_DIR STAGE_DIR APP_ID PROGRAM
 set -euo pipefail
-build=$1 stage=$2 id=$3 program=$4 doc=$5
+build=$1 stage=$2 id=$3 program=$4
 
 failures=0
 fail() {
