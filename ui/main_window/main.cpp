@@ -6,6 +6,7 @@
 #include "displayguard.h"
 #include "fonts.h"
 #include "form1.h"
+#include "runtimefolder.h"
 
 #include <QApplication>
 
@@ -15,6 +16,7 @@ int main(int argc, char *argv[])
         return *status;
     DisplayGuard displayGuard;
     fonts::loadConfiguration();
+    runtimefolder::lendWhileStarting();
     QApplication app(argc, argv);
     displayGuard.release();
     // The windows are laid out left to right, whatever the language.

@@ -1,0 +1,185 @@
+# SPDX-FileCopyrightText: 2026 Zadacha 2 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+"""A bare private X display for the program: Xvfb, optionally the openbox
+window manager, and nothing else (no session bus, no accessibility bus),
+as on a minimal desktop or over a plain remote X connection.
+
+Every process is started in a session of its own and is ended by its group
+id when the desktop closes; every wait is bounded.
+"""
+
+import os
+import signal
+import subprocess
+import sys
+import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "common"))
+from virtualdisplay import start_xvfb  # noqa: E402
+
+from Xlib import X, Xatom, display, error, protocol  # noqa: E402
+
+STEP_TIMEOUT = 20.0  # seconds; no single wait may take longer
+MAIN_TITLE = "Задача2"
+
+
+class Failure(Exception):
+    """A check of the test did not hold."""
+
+
+def wait_for(what, probe, timeout=STEP_TIMEOUT, interval=0.01):
+    """Calls probe until it returns something true, and returns that."""
+    deadline = time.monotonic() + timeout
+    while True:
+        value = probe()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise Failure(f"gave up after {timeout:g} s waiting for {what}")
+        time.sleep(interval)
+
+
+class BareDesktop:
+    """A context manager: the display, its window manager if asked for, and
+    the processes started on it, all ended on leaving."""
+
+    def __init__(self, log_dir, width=1280, height=1024, window_manager=False):
+        self._log_dir = log_dir
+        self._size = (width, height)
+        self._window_manager = window_manager
+        self._processes = []
+        self._logs = []
+        self.env = None
+        self.x = None  # a python-xlib connection to the display
+
+    def __enter__(self):
+        try:
+            self.env = {key: value for key, value in os.environ.items()
+                        if not key.startswith(("QT_", "DBUS_", "AT_SPI_", "WAYLAND_",
+                                               "XDG_SESSION", "DISPLAY"))}
+            _, self.display = start_xvfb(*self._size, start=self._start_server)
+            self.env["DISPLAY"] = self.display
+            self.x = display.Display(self.display)
+            if self._window_manager:
+                self.start("openbox", ["openbox", "--sm-disable"])
+                wait_for("openbox", self._window_manager_running)
+        except BaseException:
+            self.__exit__(None, None, None)
+            raise
+        return self
+
+    def __exit__(self, *exc):
+        if self.x is not None:
+            self.x.close()
+            self.x = None
+        for process in reversed(self._processes):
+            for sig, grace in ((signal.SIGTERM, 5), (signal.SIGKILL, 5)):
+                try:
+                    os.killpg(process.pid, sig)
+                except ProcessLookupError:
+                    pass
+                try:
+                    process.wait(timeout=grace)
+                    break
+                except subprocess.TimeoutExpired:
+                    continue
+        self._processes.clear()
+        for log in self._logs:
+            log.close()
+        return False
+
+    def _start_server(self, argv, pass_fds):
+        return self.start("xvfb", argv, pass_fds=pass_fds, env=dict(os.environ))
+
+    def _window_manager_running(self):
+        atom = self.x.intern_atom("_NET_SUPPORTING_WM_CHECK")
+        return self.x.screen().root.get_full_property(atom, Xatom.WINDOW) is not None
+
+    def start(self, name, argv, env=None, pass_fds=(), cwd=None):
+        """Starts a process in a session of its own, its output in NAME.log."""
+        log = open(os.path.join(self._log_dir, f"{name}.log"), "wb")
+        self._logs.append(log)
+        process = subprocess.Popen(argv, env=env if env is not None else self.env,
+                                   stdin=subprocess.DEVNULL, stdout=log, stderr=log,
+                                   pass_fds=pass_fds, cwd=cwd, start_new_session=True)
+        self._processes.append(process)
+        return process
+
+    def log_text(self, name):
+        with open(os.path.join(self._log_dir, f"{name}.log"), "rb") as log:
+            return log.read().decode(errors="replace")
+
+    # -- windows ------------------------------------------------------------
+
+    def _client_windows(self, window=None):
+        window = window or self.x.screen().root
+        try:
+            children = window.query_tree().children
+        except error.XError:  # a window that went away meanwhile
+            return
+        for child in children:
+            yield child
+            yield from self._client_windows(child)
+
+    def windows_of(self, pid, mapped_only=True):
+        """The program's top-level client windows (also those inside a
+        window manager's frames), by _NET_WM_PID."""
+        pid_atom = self.x.intern_atom("_NET_WM_PID")
+        found = []
+        for window in self._client_windows():
+            try:
+                value = window.get_full_property(pid_atom, Xatom.CARDINAL)
+                if not value or value.value[0] != pid:
+                    continue
+                if mapped_only and window.get_attributes().map_state != X.IsViewable:
+                    continue
+            except error.XError:  # a window that went away meanwhile
+                continue
+            found.append(window)
+        return found
+
+    def window_titled(self, pid, title, timeout=STEP_TIMEOUT):
+        def probe():
+            for window in self.windows_of(pid):
+                try:
+                    name = window.get_full_property(self.x.intern_atom("_NET_WM_NAME"),
+                                                    self.x.intern_atom("UTF8_STRING"))
+                except error.XError:
+                    continue
+                if name and name.value.decode() == title:
+                    return window
+            return None
+        return wait_for(f"the window {title!r}", probe, timeout)
+
+    def client_geometry(self, window):
+        """(x, y, width, height) of a window's client area on the screen."""
+        geometry = window.get_geometry()
+        origin = window.translate_coords(self.x.screen().root, 0, 0)
+        return (-origin.x, -origin.y, geometry.width, geometry.height)
+
+    def frame_extents(self, window):
+        """(left, right, top, bottom) of the window manager's frame."""
+        value = window.get_full_property(self.x.intern_atom("_NET_FRAME_EXTENTS"),
+                                         Xatom.CARDINAL)
+        return tuple(value.value) if value else (0, 0, 0, 0)
+
+    def close(self, window):
+        """Asks the window to close, as a frame's close button does."""
+        protocols = self.x.intern_atom("WM_PROTOCOLS")
+        delete = self.x.intern_atom("WM_DELETE_WINDOW")
+        event = protocol.event.ClientMessage(window=window, client_type=protocols,
+                                             data=(32, [delete, X.CurrentTime, 0, 0, 0]))
+        window.send_event(event)
+        self.x.sync()
+
+    def xdotool(self, *args):
+        subprocess.run(["xdotool", *args], env=self.env, check=True, timeout=STEP_TIMEOUT,
+                       stdout=subprocess.DEVNULL)
+
+
+def wait_exit(process, timeout=STEP_TIMEOUT):
+    try:
+        return process.wait(timeout=timeout)
+    except subprocess.TimeoutExpired:
+        raise Failure(f"the program did not end within {timeout:g} s") from None
