@@ -41,6 +41,7 @@ void Form2::goBack()
 
 void Form2::showAboutBox()
 {
-    AboutBox box(this);
-    box.exec();
+    if (!m_aboutBox)
+        m_aboutBox = new AboutBox(this);
+    m_aboutBox->exec();
 }

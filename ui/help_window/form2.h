@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class AboutBox;
 class QCloseEvent;
 
 // The help window: three short texts on the solution beside two drawings of
@@ -26,4 +27,10 @@ protected:
 private:
     void goBack();
     void showAboutBox();
+
+    // Made on the first "О программе" and shown again each time after: a
+    // new box for every opening would leave the pixmaps the style drew for
+    // it in the toolkit's pixmap cache, about 8 kB each time, until the
+    // cache is full (10 MB).
+    AboutBox *m_aboutBox = nullptr;
 };
