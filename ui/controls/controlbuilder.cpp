@@ -96,6 +96,8 @@ QWidget *createControl(const ControlRow &row, QWidget *parent)
         widget->setAccessibleName(QString::fromUtf8(row.accessibleName));
     if (row.accessibleDescription)
         widget->setAccessibleDescription(QString::fromUtf8(row.accessibleDescription));
+    if (row.toolTip)
+        widget->setToolTip(QString::fromUtf8(row.toolTip));
     return widget;
 }
 

@@ -28,6 +28,9 @@ struct ControlRow {
     bool readOnly = false;
     const char *accessibleName = nullptr; // nullptr: the toolkit's own (the caption)
     const char *accessibleDescription = nullptr; // nullptr: none
+    // nullptr: none. Without an accessible description, Qt gives a screen
+    // reader the tooltip as the control's description.
+    const char *toolTip = nullptr;
     LineControl::Pen pen = {}; // lines
     CircleControl::Look circle = {}; // circles
     // Makes the control when it needs more than its kind's plain widget; it

@@ -8,6 +8,7 @@
 #include "linedlabel.h"
 #include "probability.h"
 #include "twips.h"
+#include "working.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -17,6 +18,7 @@
 #include <QPushButton>
 
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -39,6 +41,10 @@ Form1::Form1(QWidget *parent)
     , m_announcer(new Announcer(this))
 {
     setObjectName(QStringLiteral("Form1"));
+    // The result boxes are disabled and carry their working as tooltips,
+    // which must show also while another window is active, or with no
+    // window manager to make this one active.
+    setAttribute(Qt::WA_AlwaysShowToolTips);
     appearance::setUpFixedWindow(this, QString::fromUtf8(form1layout::kTitle),
         clientSize(PanelMode::Expanded), form1layout::kBackground);
     const BuiltControls built = buildControls(this, form1layout::controls());
@@ -95,10 +101,14 @@ void Form1::inputChanged(const form1layout::InputTie &tie, QLabel *caption, cons
     caption->setText(QString::fromUtf8(captionText.data(), qsizetype(captionText.size())));
 }
 
+QByteArray Form1::decimalSeparator()
+{
+    return QLocale::system().decimalPoint().toUtf8();
+}
+
 QString Form1::ResultText(double value)
 {
-    const QByteArray separator = QLocale::system().decimalPoint().toUtf8();
-    return QString::fromStdString(urn::ResultText(value, utf8View(separator)));
+    return QString::fromStdString(urn::ResultText(value, utf8View(decimalSeparator())));
 }
 
 void Form1::writeResult(QLineEdit *box, double value)
@@ -107,6 +117,13 @@ void Form1::writeResult(QLineEdit *box, double value)
     // P(A) and of the pooled probability keep only 8 characters.
     box->setText(ResultText(value));
     box->setCursorPosition(0);
+}
+
+void Form1::writeWorking(QLineEdit *box, const std::string &working)
+{
+    const QString text = QString::fromStdString(working);
+    box->setToolTip(text);
+    box->setAccessibleDescription(text);
 }
 
 void Form1::announceResults(std::initializer_list<const QLineEdit *> boxes)
@@ -125,21 +142,31 @@ void Form1::announceResults(std::initializer_list<const QLineEdit *> boxes)
 
 void Form1::calculateSectionProbabilities()
 {
-    writeResult(m_sectionResults[0], urn::SectionProbability(m_counts.White1, m_counts.Black1));
-    writeResult(m_sectionResults[1], urn::SectionProbability(m_counts.White2, m_counts.Black2));
-    writeResult(m_sectionResults[2], urn::SectionProbability(m_counts.White3, m_counts.Black3));
+    const QByteArray separator = decimalSeparator();
+    const std::array<std::pair<double, double>, 3> sections {
+        { { m_counts.White1, m_counts.Black1 }, { m_counts.White2, m_counts.Black2 },
+            { m_counts.White3, m_counts.Black3 } }
+    };
+    for (std::size_t i = 0; i < sections.size(); ++i) {
+        const auto [white, black] = sections[i];
+        writeResult(m_sectionResults[i], urn::SectionProbability(white, black));
+        writeWorking(m_sectionResults[i],
+            urn::sectionWorking(int(i) + 1, white, black, utf8View(separator)));
+    }
     announceResults({ m_sectionResults[0], m_sectionResults[1], m_sectionResults[2] });
 }
 
 void Form1::calculateTotalProbability()
 {
     writeResult(m_totalResult, urn::TotalProbability(m_counts));
+    writeWorking(m_totalResult, urn::totalWorking(m_counts, utf8View(decimalSeparator())));
     announceResults({ m_totalResult });
 }
 
 void Form1::calculatePooledProbability()
 {
     writeResult(m_pooledResult, urn::PooledProbability(m_counts));
+    writeWorking(m_pooledResult, urn::pooledWorking(m_counts, utf8View(decimalSeparator())));
     announceResults({ m_pooledResult });
 }
 

@@ -7,6 +7,7 @@
 #include <array>
 #include <initializer_list>
 #include <memory>
+#include <string>
 
 class Announcer;
 class Form2;
@@ -48,10 +49,14 @@ private:
     void setPanelMode(PanelMode mode); // Command6, Command3
     void openHelp(); // Command5
 
-    // A result's display text, with the decimal separator of the user's
-    // regional settings.
+    // The decimal separator of the user's regional settings, in UTF-8.
+    static QByteArray decimalSeparator();
+    // A result's display text, with that separator.
     static QString ResultText(double value);
     static void writeResult(QLineEdit *box, double value);
+    // The working of a result (working.h), kept with its box until the next
+    // press: the box's tooltip, and its description for a screen reader.
+    static void writeWorking(QLineEdit *box, const std::string &working);
     // Reads the boxes just written out to a screen reader, which follows
     // only the focus: the button that was pressed.
     void announceResults(std::initializer_list<const QLineEdit *> boxes);
