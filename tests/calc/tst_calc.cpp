@@ -57,68 +57,6 @@ struct Separator {
 constexpr std::array<Separator, 3> kSeparators { { { "comma", "," }, { "point", "." },
     { "arabic", "\u066B" } } };
 
-// The exact fractions of the worked examples, as numerator and denominator
-// in lowest terms, and the working shown with each result, with a comma.
-struct WorkedFraction {
-    std::int64_t numerator;
-    std::int64_t denominator;
-};
-
-struct WorkedWorking {
-    const char *name;
-    UrnCounts counts;
-    std::array<WorkedFraction, 3> sectionFractions;
-    WorkedFraction totalFraction;
-    WorkedFraction pooledFraction;
-    std::array<const char *, 3> sections;
-    const char *total;
-    const char *pooled;
-};
-
-const WorkedWorking kWorkedWorkings[] = {
-    { "(1,1) (1,1) (1,1)", { 1, 1, 1, 1, 1, 1 }, { { { 1, 2 }, { 1, 2 }, { 1, 2 } } }, { 1, 2 },
-        { 1, 2 },
-        { "Р(А|Н1) = 1 / (1 + 1) = 1/2 = 0,5", "Р(А|Н2) = 1 / (1 + 1) = 1/2 = 0,5",
-            "Р(А|Н3) = 1 / (1 + 1) = 1/2 = 0,5" },
-        "Р(А) = 1/3 · 1/2 + 1/3 · 1/2 + 1/3 · 1/2 = 1/2 = 0,5",
-        "Р(А) без перегородок = (1 + 1 + 1) / (1 + 1 + 1 + 1 + 1 + 1) = 1/2 = 0,5" },
-    { "(2,1) (1,3) (0,4)", { 2, 1, 1, 3, 0, 4 }, { { { 2, 3 }, { 1, 4 }, { 0, 1 } } }, { 11, 36 },
-        { 3, 11 },
-        { "Р(А|Н1) = 2 / (2 + 1) = 2/3 ≈ 0,666666666666667", "Р(А|Н2) = 1 / (1 + 3) = 1/4 = 0,25",
-            "Р(А|Н3) = 0 / (0 + 4) = 0" },
-        "Р(А) = 1/3 · 2/3 + 1/3 · 1/4 + 1/3 · 0 = 11/36 ≈ 0,305555555555556",
-        "Р(А) без перегородок = (2 + 1 + 0) / (2 + 1 + 1 + 3 + 0 + 4) = 3/11 ≈ 0,272727272727273" },
-    { "(1,2) (3,4) (5,6)", { 1, 2, 3, 4, 5, 6 }, { { { 1, 3 }, { 3, 7 }, { 5, 11 } } },
-        { 281, 693 }, { 3, 7 },
-        { "Р(А|Н1) = 1 / (1 + 2) = 1/3 ≈ 0,333333333333333",
-            "Р(А|Н2) = 3 / (3 + 4) = 3/7 ≈ 0,428571428571429",
-            "Р(А|Н3) = 5 / (5 + 6) = 5/11 ≈ 0,454545454545455" },
-        "Р(А) = 1/3 · 1/3 + 1/3 · 3/7 + 1/3 · 5/11 = 281/693 ≈ 0,405483405483405",
-        "Р(А) без перегородок = (1 + 3 + 5) / (1 + 2 + 3 + 4 + 5 + 6) = 3/7 ≈ 0,428571428571429" },
-    { "(9,0) (9,0) (9,0)", { 9, 0, 9, 0, 9, 0 }, { { { 1, 1 }, { 1, 1 }, { 1, 1 } } }, { 1, 1 },
-        { 1, 1 },
-        { "Р(А|Н1) = 9 / (9 + 0) = 1", "Р(А|Н2) = 9 / (9 + 0) = 1", "Р(А|Н3) = 9 / (9 + 0) = 1" },
-        "Р(А) = 1/3 · 1 + 1/3 · 1 + 1/3 · 1 = 1",
-        "Р(А) без перегородок = (9 + 9 + 9) / (9 + 0 + 9 + 0 + 9 + 0) = 1" },
-    { "(0,0) (3,0) (0,0)", { 0, 0, 3, 0, 0, 0 }, { { { 0, 1 }, { 1, 1 }, { 0, 1 } } }, { 1, 3 },
-        { 1, 1 },
-        { "Р(А|Н1) = 0 (секция 1 пуста)", "Р(А|Н2) = 3 / (3 + 0) = 1",
-            "Р(А|Н3) = 0 (секция 3 пуста)" },
-        "Р(А) = 1/3 · 0 + 1/3 · 1 + 1/3 · 0 = 1/3 ≈ 0,333333333333333",
-        "Р(А) без перегородок = (0 + 3 + 0) / (0 + 0 + 3 + 0 + 0 + 0) = 1" },
-    { "(1,9) (0,9) (0,9)", { 1, 9, 0, 9, 0, 9 }, { { { 1, 10 }, { 0, 1 }, { 0, 1 } } }, { 1, 30 },
-        { 1, 28 },
-        { "Р(А|Н1) = 1 / (1 + 9) = 1/10 = 0,1", "Р(А|Н2) = 0 / (0 + 9) = 0",
-            "Р(А|Н3) = 0 / (0 + 9) = 0" },
-        "Р(А) = 1/3 · 1/10 + 1/3 · 0 + 1/3 · 0 = 1/30 ≈ 0,0333333333333333",
-        "Р(А) без перегородок = (1 + 0 + 0) / (1 + 9 + 0 + 9 + 0 + 9) = 1/28 ≈ "
-        "0,0357142857142857" },
-    { "all empty", { 0, 0, 0, 0, 0, 0 }, { { { 0, 1 }, { 0, 1 }, { 0, 1 } } }, { 0, 1 }, { 0, 1 },
-        { "Р(А|Н1) = 0 (секция 1 пуста)", "Р(А|Н2) = 0 (секция 2 пуста)",
-            "Р(А|Н3) = 0 (секция 3 пуста)" },
-        "Р(А) = 1/3 · 0 + 1/3 · 0 + 1/3 · 0 = 0", "Р(А) без перегородок = 0 (урна пуста)" },
-};
-
 QString fractionString(std::int64_t numerator, std::int64_t denominator)
 {
     return QStringLiteral("%1/%2").arg(numerator).arg(denominator);
@@ -127,11 +65,6 @@ QString fractionString(std::int64_t numerator, std::int64_t denominator)
 QString fractionString(const urn::Fraction &fraction)
 {
     return fractionString(fraction.numerator(), fraction.denominator());
-}
-
-QString fractionString(const WorkedFraction &fraction)
-{
-    return fractionString(fraction.numerator, fraction.denominator);
 }
 
 // How far off the double a formula computes may be, in halves of its unit
@@ -567,16 +500,13 @@ void CalcTest::workedFractions_data()
     QTest::addColumn<QStringList>("workings"); // the same order
 
     for (const Separator &separator : kSeparators) {
-        for (const WorkedWorking &example : kWorkedWorkings) {
+        for (const urntest::WorkedUrn &example : urntest::kWorkedUrns) {
             QStringList fractions;
-            for (const WorkedFraction &fraction : example.sectionFractions)
-                fractions << fractionString(fraction);
-            fractions << fractionString(example.totalFraction)
-                      << fractionString(example.pooledFraction);
+            for (const char *fraction : example.fractions)
+                fractions << QString::fromUtf8(fraction);
             QStringList workings;
-            for (const char *working : example.sections)
+            for (const char *working : example.workings)
                 workings << QString::fromUtf8(working);
-            workings << QString::fromUtf8(example.total) << QString::fromUtf8(example.pooled);
             workings.replaceInStrings(QStringLiteral(","), QString::fromUtf8(separator.text));
             QTest::addRow("%s, %s", example.name, separator.name)
                 << QByteArray(separator.text) << example.counts << fractions << workings;

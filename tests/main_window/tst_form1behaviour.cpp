@@ -8,6 +8,7 @@
 #include "windowtesting.h"
 #include "workedurns.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QInputMethodEvent>
 #include <QLabel>
@@ -125,6 +126,38 @@ QList<double> countsOf(const Form1 &form)
     return { c.White1, c.Black1, c.White2, c.Black2, c.White3, c.Black3 };
 }
 
+// The result boxes, in the order of a worked urn's workings.
+const QStringList kResults = { u"Text7"_s, u"Text8"_s, u"Text9"_s, u"Text10"_s, u"Text14"_s };
+
+// What each of them says before its first calculation.
+const QStringList kHints = {
+    u"Р(А|Н1) и ход решения появятся после нажатия кнопки «Расчет» в рамке Р(А|Н)."_s,
+    u"Р(А|Н2) и ход решения появятся после нажатия кнопки «Расчет» в рамке Р(А|Н)."_s,
+    u"Р(А|Н3) и ход решения появятся после нажатия кнопки «Расчет» в рамке Р(А|Н)."_s,
+    u"Р(А) и ход решения появятся после нажатия кнопки «Расчет» в рамке Р(А)."_s,
+    u"Вероятность без перегородок и ход решения появятся после нажатия кнопки «Расчет» слева."_s,
+};
+
+// The result boxes' tooltips.
+QStringList toolTipsOf(const Form1 &form)
+{
+    QStringList tips;
+    for (const QString &name : kResults)
+        tips << boxOf(form, name)->toolTip();
+    return tips;
+}
+
+// The result boxes' descriptions, as a screen reader gets them.
+QStringList descriptionsOf(const Form1 &form)
+{
+    QStringList descriptions;
+    for (const QString &name : kResults) {
+        QAccessibleInterface *box = QAccessible::queryAccessibleInterface(boxOf(form, name));
+        descriptions << (box ? box->text(QAccessible::Description) : u"(not accessible)"_s);
+    }
+    return descriptions;
+}
+
 } // namespace
 
 class Form1Behaviour : public QObject {
@@ -157,6 +190,10 @@ private:
     // The result texts below are written with a comma; the environment of
     // the test pins the locale and says which separator it gives.
     QString local(QString text) const { return text.replace(u',', m_separator); }
+    QStringList local(QStringList texts) const
+    {
+        return texts.replaceInStrings(u","_s, m_separator);
+    }
     QString m_separator;
 };
 
@@ -181,6 +218,8 @@ void Form1Behaviour::initialState()
         QCOMPARE(captionOf(form, name), u"белых"_s);
     for (const QString &name : { u"Label19"_s, u"Label22"_s, u"Label23"_s })
         QCOMPARE(captionOf(form, name), u"черных шаров"_s);
+    QCOMPARE(toolTipsOf(form), kHints);
+    QCOMPARE(descriptionsOf(form), kHints);
 }
 
 void Form1Behaviour::typicalEvent()
@@ -215,20 +254,28 @@ void Form1Behaviour::calculationTable_data()
     QTest::addColumn<QStringList>("sections");
     QTest::addColumn<QString>("total");
     QTest::addColumn<QString>("pooled");
+    QTest::addColumn<QStringList>("workings"); // of Text7, Text8, Text9, Text10, Text14
 
+    QStringList emptyUrn;
     for (const urntest::WorkedUrn &urn : urntest::kWorkedUrns) {
         QString typed;
         for (double count : urntest::countsInBoxOrder(urn.counts))
             typed += QString::number(count);
+        QStringList workings;
+        for (const char *working : urn.workings)
+            workings << QString::fromUtf8(working);
+        if (typed == u"000000"_s)
+            emptyUrn = workings;
         QTest::newRow(urn.name) << typed
                                 << QStringList { QString::fromUtf8(urn.sections[0]),
                                        QString::fromUtf8(urn.sections[1]),
                                        QString::fromUtf8(urn.sections[2]) }
                                 << QString::fromUtf8(urn.totalBox)
-                                << QString::fromUtf8(urn.pooledBox);
+                                << QString::fromUtf8(urn.pooledBox) << workings;
     }
+    QVERIFY(!emptyUrn.isEmpty());
     QTest::newRow("nothing typed")
-        << QString() << QStringList { u"0"_s, u"0"_s, u"0"_s } << u"0"_s << u"0"_s;
+        << QString() << QStringList { u"0"_s, u"0"_s, u"0"_s } << u"0"_s << u"0"_s << emptyUrn;
 }
 
 void Form1Behaviour::calculationTable()
@@ -237,19 +284,24 @@ void Form1Behaviour::calculationTable()
     QFETCH(QStringList, sections);
     QFETCH(QString, total);
     QFETCH(QString, pooled);
+    QFETCH(QStringList, workings);
 
     Form1 form;
     QVERIFY(showActive(form));
     for (qsizetype i = 0; i < counts.size(); ++i)
         QTest::keyClicks(boxOf(form, kInputs[i]), counts.mid(i, 1));
 
-    // Each button writes only its own results; the right panel's button
-    // works in the narrow window too.
+    // Each button writes only its own results and workings; the right
+    // panel's button works in the narrow window too.
     press(form, u"Command1"_s);
     QVERIFY(boxOf(form, u"Text10"_s)->text().isEmpty());
+    QCOMPARE(toolTipsOf(form), local(workings.mid(0, 3)) + kHints.mid(3));
     press(form, u"Command2"_s);
     QVERIFY(boxOf(form, u"Text14"_s)->text().isEmpty());
+    QCOMPARE(toolTipsOf(form), local(workings.mid(0, 4)) + kHints.mid(4));
     press(form, u"Command4"_s);
+    QCOMPARE(toolTipsOf(form), local(workings));
+    QCOMPARE(descriptionsOf(form), local(workings));
 
     // The section boxes keep the whole text, the other two 8 characters.
     QCOMPARE(boxOf(form, u"Text7"_s)->text(), local(sections[0]));
@@ -294,6 +346,9 @@ void Form1Behaviour::resultsStayWhileTyping()
     for (const QString &name : results)
         before.append(boxOf(form, name)->text());
     QCOMPARE(before.first(), local(u"0,666666666666667"_s));
+    const QStringList tipsBefore = toolTipsOf(form);
+    QCOMPARE(tipsBefore.first(), local(u"Р(А|Н1) = 2 / (2 + 1) = 2/3 ≈ 0,666666666666667"_s));
+    QCOMPARE(descriptionsOf(form), tipsBefore);
 
     // New counts change the captions at once, not the results.
     QTest::keyClick(boxOf(form, u"Text2"_s), Qt::Key_Backspace);
@@ -305,11 +360,16 @@ void Form1Behaviour::resultsStayWhileTyping()
     for (const QString &name : results)
         after.append(boxOf(form, name)->text());
     QCOMPARE(after, before);
+    QCOMPARE(toolTipsOf(form), tipsBefore);
+    QCOMPARE(descriptionsOf(form), tipsBefore);
 
     // Until the button is pressed again.
     press(form, u"Command1"_s);
     QCOMPARE(boxOf(form, u"Text7"_s)->text(), local(u"0,4"_s));
     QCOMPARE(boxOf(form, u"Text10"_s)->text(), before[3]);
+    QCOMPARE(toolTipsOf(form)[0], local(u"Р(А|Н1) = 2 / (2 + 3) = 2/5 = 0,4"_s));
+    QCOMPARE(descriptionsOf(form)[0], toolTipsOf(form)[0]);
+    QCOMPARE(toolTipsOf(form)[3], tipsBefore[3]);
 }
 
 void Form1Behaviour::eachInputSetsItsCountAndCaption_data()
