@@ -216,6 +216,14 @@ class AccessibleApp:
     def focused(self, window):
         return [obj for obj in self.descendants(window) if self.has_state(obj, "focused")]
 
+    def shown_tooltip(self):
+        """The program's tooltip window while it shows, or None."""
+        for window in self.app:
+            if (window is not None and window.getRoleName() == "tool tip"
+                    and self.has_state(window, "showing")):
+                return window
+        return None
+
 
 class User:
     """Real X input: XTEST key presses and pointer clicks."""
@@ -237,9 +245,12 @@ class User:
         self._xdotool("type", "--delay", "30", text)
 
     def click(self, obj):
+        self.point_at(obj, "click", "1")
+
+    def point_at(self, obj, *then):
         x, y, width, height = self._accessible.extents(obj)
         # No --sync: it can hang when the pointer is already there.
-        self._xdotool("mousemove", str(x + width // 2), str(y + height // 2), "click", "1")
+        self._xdotool("mousemove", str(x + width // 2), str(y + height // 2), *then)
 
 
 class Scenario:
@@ -299,6 +310,9 @@ class Scenario:
         check(len(set(names)) == len(names), "accessible names of the boxes are unique",
               repr(names))
         check(all(self.a11y.text(obj) == "" for obj in boxes.values()), "every box starts empty")
+        equal(boxes[10].description,
+              "Р(А) и ход решения появятся после нажатия кнопки «Расчет» в рамке Р(А).",
+              "Text10 says before its first calculation what it will show")
         captions = {COMMAND1: "Расчет", COMMAND2: "Расчет", COMMAND4: "Расчет",
                     COMMAND3: "<- Стянуть", COMMAND5: "Справка", COMMAND6: "Проверить>",
                     FRAME1: "Р(А|Н)", FRAME2: "Р(А)", LABEL5: "Задача 2", LABEL9: "Решение:",
@@ -349,6 +363,16 @@ class Scenario:
             return list(picture.crop((left + 2, top + 2, left + 11, top + 16)).getdata())
         check(first_characters(TEXT[8]) == first_characters(TEXT[10]),
               "Text8 shows the beginning of its text, as Text10 does")
+
+        # The pointer resting on the disabled Text10 brings up its working,
+        # which a screen reader also gets as the box's description.
+        working = self.number("Р(А) = 1/3 · 0 + 1/3 · 2/3 + 1/3 · 0 = 2/9 ≈ 0.222222222222222")
+        self.user.point_at(boxes[10])
+        tooltip = wait_for("a tooltip over Text10", self.a11y.shown_tooltip)
+        equal(tooltip.name, working, "Text10's tooltip after Расчет is its working")
+        equal(boxes[10].description, working, "Text10's description is the same working")
+        self.user.point_at(find(LABEL9))  # away, so that the tooltip covers no button
+        wait_for("the tooltip gone", lambda: self.a11y.shown_tooltip() is None)
 
         # "Проверить>" widens the window; the right panel's "Расчет".
         self.user.click(find(COMMAND6))
