@@ -65,6 +65,8 @@ mistakes=(
     'style|Неизвестный параметр «style».|-style=Windows'
     'positional|Лишний аргумент «urn.txt»: программа не принимает аргументов.|urn.txt'
     'missing-value|Отсутствует значение после «-platform».|-platform'
+    'joined-value|Значение параметра пишется через пробел: «-platform offscreen», а не «-platform=offscreen».|-platform=offscreen'
+    'joined-long|Значение параметра пишется через пробел: «--display :0», а не «--display=:0».|--display=:0'
 )
 for mistake in "${mistakes[@]}"; do
     IFS='|' read -r name message args <<<"$mistake"

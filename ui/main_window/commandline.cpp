@@ -56,10 +56,28 @@ void addOptions(QCommandLineParser &parser)
     }
 }
 
-bool asksToOpenWindow(const QCommandLineParser &parser)
+// The toolkit takes an option's value only as the next word (-platform
+// xcb): "-platform=xcb" would pass the parser and then be lost. Returns the
+// first such argument, if any.
+QString joinedToolkitValue(const QStringList &arguments)
+{
+    for (const QString &argument : arguments.sliced(1)) {
+        if (argument == u"--")
+            break;
+        for (const ToolkitOption &toolkit : kToolkitOptions) {
+            const QString name = QString::fromUtf8(toolkit.name) + u'=';
+            if (argument.startsWith(u'-' + name)
+                || argument.startsWith(QStringLiteral("--") + name))
+                return argument;
+        }
+    }
+    return {};
+}
+
+bool asksToOpenWindow(const QCommandLineParser &parser, const QStringList &arguments)
 {
     return !parser.isSet(kHelpOption) && !parser.isSet(kVersionOption)
-        && parser.positionalArguments().isEmpty();
+        && parser.positionalArguments().isEmpty() && joinedToolkitValue(arguments).isEmpty();
 }
 
 void print(const QString &text, std::FILE *stream)
@@ -80,7 +98,7 @@ std::optional<int> handleBeforeStart(int argc, char *argv[])
     {
         QCommandLineParser parser;
         addOptions(parser);
-        if (parser.parse(arguments) && asksToOpenWindow(parser))
+        if (parser.parse(arguments) && asksToOpenWindow(parser, arguments))
             return std::nullopt;
     }
 
@@ -106,6 +124,14 @@ std::optional<int> handleBeforeStart(int argc, char *argv[])
     if (parser.isSet(kVersionOption)) {
         print(program + u' ' + QCoreApplication::applicationVersion() + u'\n', stdout);
         return 0;
+    }
+    if (const QString joined = joinedToolkitValue(arguments); !joined.isEmpty()) {
+        const qsizetype equals = joined.indexOf(u'=');
+        print(program
+                + QStringLiteral(": Значение параметра пишется через пробел: «%1 %2», а не «%3».\n")
+                      .arg(joined.first(equals), joined.sliced(equals + 1), joined),
+            stderr);
+        return 1;
     }
     print(program
             + QStringLiteral(": Лишний аргумент «%1»: программа не принимает аргументов.\n")
