@@ -13,31 +13,20 @@ import os
 import signal
 import subprocess
 import sys
-import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "common"))
+import steps  # noqa: E402
+from steps import STEP_TIMEOUT, Failure  # noqa: E402,F401 (for the tests)
 from virtualdisplay import start_xvfb  # noqa: E402
 
 from Xlib import X, Xatom, display, error, protocol  # noqa: E402
 
-STEP_TIMEOUT = 20.0  # seconds; no single wait may take longer
 MAIN_TITLE = "Задача2"
 
 
-class Failure(Exception):
-    """A check of the test did not hold."""
-
-
-def wait_for(what, probe, timeout=STEP_TIMEOUT, interval=0.01):
-    """Calls probe until it returns something true, and returns that."""
-    deadline = time.monotonic() + timeout
-    while True:
-        value = probe()
-        if value:
-            return value
-        if time.monotonic() > deadline:
-            raise Failure(f"gave up after {timeout:g} s waiting for {what}")
-        time.sleep(interval)
+def wait_for(what, probe, timeout=STEP_TIMEOUT):
+    """steps.wait_for, looking every 10 ms."""
+    return steps.wait_for(what, probe, timeout, interval=0.01)
 
 
 class BareDesktop:

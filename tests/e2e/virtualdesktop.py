@@ -12,28 +12,10 @@ import signal
 import subprocess
 import sys
 import tempfile
-import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "common"))
+from steps import STEP_TIMEOUT, Failure, wait_for  # noqa: E402,F401 (for the tests)
 from virtualdisplay import read_reported_line, start_xvfb  # noqa: E402
-
-STEP_TIMEOUT = 20.0  # seconds; no single wait may take longer
-
-
-class Failure(Exception):
-    """A check of the test did not hold."""
-
-
-def wait_for(what, probe, timeout=STEP_TIMEOUT, interval=0.05):
-    """Calls probe until it returns something true, and returns that."""
-    deadline = time.monotonic() + timeout
-    while True:
-        value = probe()
-        if value:
-            return value
-        if time.monotonic() > deadline:
-            raise Failure(f"gave up after {timeout:g} s waiting for {what}")
-        time.sleep(interval)
 
 
 def _become_subreaper():
