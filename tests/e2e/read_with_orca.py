@@ -75,15 +75,16 @@ class Step:
         self.expected = expected  # Orca's utterances, in this order
 
 
-def tabs(start, stop):
-    """One step per Tab from the control start until the control stop, round
-    the focus table."""
+def tabs(start, stop, key="Tab"):
+    """One step per Tab (or Shift+Tab, going back) from the control start
+    to the control stop, round the focus table."""
     names = [name for name, _ in FOCUS_TABLE]
+    direction, shown = (-1, "Shift+Tab") if key == "shift+Tab" else (1, "Tab")
     steps, here = [], names.index(start)
     while True:
-        here = (here + 1) % len(names)
+        here = (here + direction) % len(names)
         name, said = FOCUS_TABLE[here]
-        steps.append(Step(f"Tab to {name}", ["Tab"], said))
+        steps.append(Step(f"{shown} to {name}", [key], said))
         if name == stop:
             return steps
 
@@ -104,14 +105,20 @@ def learner_path():
         *tabs("Text5", "Text5"),
         *tabs("Text5", "Command2"),
         Step("press Расчет of Р(А) with Enter", [ENTER],
-             [NOTIFICATION, "Р(А), полная вероятность: 0,166666, "
+             [NOTIFICATION, "Р(А), полная вероятность: 0,166666. "
                             "Р(А) = 1/3 · 0 + 1/3 · 0 + 1/3 · 1/2 = 1/6 ≈ 0,166666666666667."]),
         *tabs("Command2", "Command1"),
         Step("press Расчет of Р(А|Н) with Space", [SPACE],
-             [NOTIFICATION, "Р(А|Н1), секция 1: 0, Р(А|Н1) = 0 (секция 1 пуста); "
-                            "Р(А|Н2), секция 2: 0, Р(А|Н2) = 0 (секция 2 пуста); "
-                            "Р(А|Н3), секция 3: 0,5, Р(А|Н3) = 1 / (1 + 1) = 1/2 = 0,5."]),
-        *tabs("Command1", "Command5"),
+             [NOTIFICATION, "Р(А|Н1), секция 1: 0. Р(А|Н1) = 0 (секция 1 пуста); "
+                            "Р(А|Н2), секция 2: 0. Р(А|Н2) = 0 (секция 2 пуста); "
+                            "Р(А|Н3), секция 3: 0,5. Р(А|Н3) = 1 / (1 + 1) = 1/2 = 0,5."]),
+        # The right panel's Расчет, out of sight in the narrow window but
+        # in the focus table.
+        *tabs("Command1", "Command4"),
+        Step("press Расчет without partitions with Enter", [ENTER],
+             [NOTIFICATION, "Вероятность без перегородок: 0,5. Р(А) без перегородок = "
+                            "(0 + 0 + 1) / (0 + 0 + 0 + 0 + 1 + 1) = 1/2 = 0,5."]),
+        *tabs("Command4", "Command5", key="shift+Tab"),
         Step("press Справка with Enter", [ENTER], [f"Справка {FRAME}.", *button("Назад")]),
         Step("Tab to О программе", ["Tab"], button("О программе")),
         Step("press О программе with Space", [SPACE],

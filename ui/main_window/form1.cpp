@@ -134,7 +134,7 @@ void Form1::announceResults(std::initializer_list<const QLineEdit *> boxes)
     for (const QLineEdit *box : boxes) {
         QString part = box->accessibleName() + QStringLiteral(": ") + box->text();
         if (!box->accessibleDescription().isEmpty())
-            part += QStringLiteral(", ") + box->accessibleDescription();
+            part += QStringLiteral(". ") + box->accessibleDescription();
         parts.append(part);
     }
     m_announcer->announce(parts.join(QStringLiteral("; ")));
