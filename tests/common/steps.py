@@ -1,9 +1,14 @@
 # SPDX-FileCopyrightText: 2026 Zadacha 2 developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-"""What every real-display test's steps share: the failure of a check, and
-a bounded wait for a condition."""
+"""What every real-display test's steps share: the failure of a check, a
+bounded wait for a condition, a time limit for the whole run, and ending a
+process group that the test started."""
 
+import os
+import signal
+import subprocess
+import sys
 import time
 
 STEP_TIMEOUT = 20.0  # seconds; no single wait may take longer
@@ -24,3 +29,29 @@ def wait_for(what, probe, timeout=STEP_TIMEOUT, interval=0.05):
         if time.monotonic() > deadline:
             raise Failure(f"gave up after {timeout:g} s waiting for {what}")
         time.sleep(interval)
+
+
+def limit_whole_run(seconds):
+    """Fails the run after that many seconds, and ends it at SIGTERM, by
+    exceptions in the main thread: the run's `with` blocks still end every
+    process it started."""
+    def out_of_time(*_):
+        raise Failure(f"the whole run took longer than {seconds} s")
+    signal.signal(signal.SIGALRM, out_of_time)
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit("ended by SIGTERM"))
+    signal.alarm(seconds)
+
+
+def end_process_group(process, grace=5):
+    """Ends a process started in a session of its own, with everything it
+    spawned: SIGTERM to its group, then SIGKILL after grace seconds."""
+    for sig in (signal.SIGTERM, signal.SIGKILL):
+        try:
+            os.killpg(process.pid, sig)
+        except ProcessLookupError:
+            pass  # the group is gone already
+        try:
+            process.wait(timeout=grace)
+            return
+        except subprocess.TimeoutExpired:
+            continue

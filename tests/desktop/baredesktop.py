@@ -10,7 +10,6 @@ id when the desktop closes; every wait is bounded.
 """
 
 import os
-import signal
 import subprocess
 import sys
 
@@ -63,16 +62,7 @@ class BareDesktop:
             self.x.close()
             self.x = None
         for process in reversed(self._processes):
-            for sig, grace in ((signal.SIGTERM, 5), (signal.SIGKILL, 5)):
-                try:
-                    os.killpg(process.pid, sig)
-                except ProcessLookupError:
-                    pass
-                try:
-                    process.wait(timeout=grace)
-                    break
-                except subprocess.TimeoutExpired:
-                    continue
+            steps.end_process_group(process)
         self._processes.clear()
         for log in self._logs:
             log.close()

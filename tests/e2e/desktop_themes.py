@@ -21,7 +21,6 @@ What the checks measure is printed on '# measured:' lines.
 import argparse
 import math
 import os
-import signal
 import subprocess
 import sys
 import tempfile
@@ -30,7 +29,7 @@ import traceback
 
 from drive_program import (ABOUT, ABOUT_TITLE, BACK, COMMAND1, COMMAND2, COMMAND4, COMMAND5,
                            COMMAND6, HELP_TITLE, MAIN_TITLE, TEXT, Control, XWindows)
-from virtualdesktop import STEP_TIMEOUT, Failure, VirtualDesktop, wait_for
+from virtualdesktop import STEP_TIMEOUT, Failure, VirtualDesktop, limit_whole_run, wait_for
 
 WHOLE_RUN_TIMEOUT = 240  # seconds; below CTest's limit, so that cleaning up still runs
 WINDOW_GREEN = (0xC0, 0xFF, 0xC0)
@@ -368,11 +367,7 @@ def main():
     os.makedirs(log_dir, exist_ok=True)
     scale = float(args.scale)
 
-    def out_of_time(*_):
-        raise Failure(f"the whole run took longer than {WHOLE_RUN_TIMEOUT} s")
-    signal.signal(signal.SIGALRM, out_of_time)
-    signal.signal(signal.SIGTERM, lambda *_: sys.exit("ended by SIGTERM"))
-    signal.alarm(WHOLE_RUN_TIMEOUT)
+    limit_whole_run(WHOLE_RUN_TIMEOUT)
 
     report = Checks()
     themes = args.themes.split(",")

@@ -13,13 +13,12 @@ them, so that the check of their place and the lookup are one.
 
 import argparse
 import os
-import signal
 import subprocess
 import sys
 import time
 import traceback
 
-from virtualdesktop import STEP_TIMEOUT, Failure, VirtualDesktop, wait_for
+from virtualdesktop import STEP_TIMEOUT, Failure, VirtualDesktop, limit_whole_run, wait_for
 
 TWIPS_PER_PIXEL = 15
 WHOLE_RUN_TIMEOUT = 240  # seconds; below CTest's limit, so that cleaning up still runs
@@ -452,12 +451,7 @@ def main():
     log_dir = os.path.join(out_dir, f"e2e-{args.locale}-logs")
     os.makedirs(log_dir, exist_ok=True)
 
-    # Ending by time or by a signal still ends every process started here.
-    def out_of_time(*_):
-        raise Failure(f"the whole run took longer than {WHOLE_RUN_TIMEOUT} s")
-    signal.signal(signal.SIGALRM, out_of_time)
-    signal.signal(signal.SIGTERM, lambda *_: sys.exit("ended by SIGTERM"))
-    signal.alarm(WHOLE_RUN_TIMEOUT)
+    limit_whole_run(WHOLE_RUN_TIMEOUT)
 
     started = time.monotonic()
     with VirtualDesktop(log_dir) as desktop:

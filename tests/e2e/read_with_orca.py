@@ -19,14 +19,13 @@ start here.
 import argparse
 import os
 import shutil
-import signal
 import subprocess
 import sys
 import time
 import traceback
 
 from screenreader import OrcaDidNotStart, ScreenReader, orca_available
-from virtualdesktop import STEP_TIMEOUT, Failure, VirtualDesktop
+from virtualdesktop import STEP_TIMEOUT, Failure, VirtualDesktop, limit_whole_run
 
 WHOLE_RUN_TIMEOUT = 240  # seconds; below CTest's limit, so that cleaning up still runs
 SKIP = 77
@@ -198,12 +197,7 @@ def main():
         print(f"# SKIP: Orca cannot start here: {missing}", flush=True)
         return SKIP
 
-    # Ending by time or by a signal still ends every process started here.
-    def out_of_time(*_):
-        raise Failure(f"the whole run took longer than {WHOLE_RUN_TIMEOUT} s")
-    signal.signal(signal.SIGALRM, out_of_time)
-    signal.signal(signal.SIGTERM, lambda *_: sys.exit("ended by SIGTERM"))
-    signal.alarm(WHOLE_RUN_TIMEOUT)
+    limit_whole_run(WHOLE_RUN_TIMEOUT)
 
     started = time.monotonic()
     with VirtualDesktop(out_dir) as desktop:

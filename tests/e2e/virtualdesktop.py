@@ -14,7 +14,7 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "common"))
-from steps import STEP_TIMEOUT, Failure, wait_for  # noqa: E402,F401 (for the tests)
+from steps import STEP_TIMEOUT, Failure, end_process_group, limit_whole_run, wait_for  # noqa: E402,F401
 from virtualdisplay import read_reported_line, start_xvfb  # noqa: E402
 
 
@@ -100,17 +100,8 @@ class VirtualDesktop:
     def _end_all(self):
         """Ends every group started here, the last started first, then any
         process that a server left behind when it detached itself."""
-        for name, process in reversed(self._processes):
-            for sig, grace in ((signal.SIGTERM, 5), (signal.SIGKILL, 5)):
-                try:
-                    os.killpg(process.pid, sig)
-                except ProcessLookupError:
-                    pass  # the group is gone already
-                try:
-                    process.wait(timeout=grace)
-                    break
-                except subprocess.TimeoutExpired:
-                    continue
+        for _, process in reversed(self._processes):
+            end_process_group(process)
         self._processes.clear()
         for pid in list(_orphans()):
             try:

@@ -25,7 +25,7 @@ import traceback
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
 from drive_program import HELP_TITLE, MAIN_TITLE, ABOUT_TITLE  # noqa: E402
-from virtualdesktop import STEP_TIMEOUT, Failure, VirtualDesktop, wait_for  # noqa: E402
+from virtualdesktop import STEP_TIMEOUT, Failure, VirtualDesktop, limit_whole_run, wait_for  # noqa: E402
 
 WHOLE_RUN_TIMEOUT = 240
 START_TIMEOUT = 90  # seconds for the first window: strace slows the start-up down
@@ -152,10 +152,7 @@ def main():
     log_path = os.path.join(out_dir, "working-folder.strace")
     output_path = os.path.join(out_dir, "program.log")
 
-    def out_of_time(*_):
-        raise Failure(f"the whole run took longer than {WHOLE_RUN_TIMEOUT} s")
-    signal.signal(signal.SIGALRM, out_of_time)
-    signal.alarm(WHOLE_RUN_TIMEOUT)
+    limit_whole_run(WHOLE_RUN_TIMEOUT)
 
     try:
         with tempfile.TemporaryDirectory(prefix="urn-folder-") as folder:
