@@ -10,6 +10,7 @@ import signal
 import subprocess
 import sys
 import time
+import traceback
 
 STEP_TIMEOUT = 20.0  # seconds; no single wait may take longer
 
@@ -55,3 +56,16 @@ def end_process_group(process, grace=5):
             return
         except subprocess.TimeoutExpired:
             continue
+
+
+def run_test(main):
+    """Runs a test's main() and exits 1 if it fails: a failed check says
+    FAIL and why, anything else prints its traceback."""
+    try:
+        main()
+    except Failure as failure:
+        print(f"FAIL: {failure}")
+        sys.exit(1)
+    except Exception:
+        traceback.print_exc()
+        sys.exit(1)

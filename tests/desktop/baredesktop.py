@@ -15,7 +15,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "common"))
 import steps  # noqa: E402
-from steps import STEP_TIMEOUT, Failure  # noqa: E402,F401 (for the tests)
+from steps import STEP_TIMEOUT, Failure, run_test  # noqa: E402,F401 (for the tests)
 from virtualdisplay import start_xvfb  # noqa: E402
 
 from Xlib import X, Xatom, display, error, protocol  # noqa: E402

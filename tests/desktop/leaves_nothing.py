@@ -19,11 +19,9 @@ empty, and must stay so.
 import argparse
 import os
 import re
-import sys
 import tempfile
-import traceback
 
-from baredesktop import MAIN_TITLE, BareDesktop, Failure, wait_exit, wait_for
+from baredesktop import MAIN_TITLE, BareDesktop, Failure, run_test, wait_exit, wait_for
 
 CREATING_CALLS = ("mkdir", "mkdirat", "creat", "open", "openat", "link", "linkat",
                   "symlink", "symlinkat", "rename", "renameat", "renameat2", "mknod", "mknodat")
@@ -115,11 +113,4 @@ def traced_program(tracer):
 
 
 if __name__ == "__main__":
-    try:
-        main()
-    except Failure as failure:
-        print(f"FAIL: {failure}")
-        sys.exit(1)
-    except Exception:
-        traceback.print_exc()
-        sys.exit(1)
+    run_test(main)

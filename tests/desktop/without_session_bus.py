@@ -12,11 +12,9 @@ build that also means without a leak report at exit.
 
 import argparse
 import os
-import sys
 import tempfile
-import traceback
 
-from baredesktop import MAIN_TITLE, BareDesktop, Failure, wait_exit
+from baredesktop import MAIN_TITLE, BareDesktop, Failure, run_test, wait_exit
 
 BUSES = {
     "no session bus": None,
@@ -68,11 +66,4 @@ def main():
 
 
 if __name__ == "__main__":
-    try:
-        main()
-    except Failure as failure:
-        print(f"FAIL: {failure}")
-        sys.exit(1)
-    except Exception:
-        traceback.print_exc()
-        sys.exit(1)
+    run_test(main)
