@@ -76,7 +76,7 @@ def right_click_to_menu(desk, pid, window, timeout):
     xtest.fake_input(desk.x, X.ButtonPress, 3)
     xtest.fake_input(desk.x, X.ButtonRelease, 3)
     desk.x.sync()
-    wait_for("the context menu", lambda: menus(desk, pid), timeout=timeout, interval=0.005)
+    wait_for("the context menu", lambda: menus(desk, pid), timeout=timeout)
     elapsed = time.monotonic() - start
     desk.xdotool("key", "Escape")
     wait_for("the menu to close", lambda: not menus(desk, pid))
