@@ -10,8 +10,6 @@
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QScreen>
-#include <QStyle>
 #include <QToolTip>
 #include <QTranslator>
 #include <QWidget>
@@ -86,19 +84,14 @@ void setUpFixedWindow(
     window->setWindowTitle(title);
     window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
         | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    window->setFixedSize(clientSize);
+    setFixedClientSize(window, clientSize);
     window->setPalette(programPalette(background));
     window->setAutoFillBackground(true);
 }
-
-void centreOnScreen(QWidget *window)
+void setFixedClientSize(QWidget *window, QSize clientSize)
 {
-    const QScreen *screen = window->screen();
-    if (!screen)
-        return;
-    window->move(QStyle::alignedRect(
-        Qt::LeftToRight, Qt::AlignCenter, window->size(), screen->availableGeometry())
-                     .topLeft());
+    window->setBaseSize(clientSize);
+    window->setFixedSize(clientSize);
 }
 
 } // namespace appearance

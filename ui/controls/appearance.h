@@ -25,7 +25,12 @@ void applyToApplication(QApplication &app);
 void setUpFixedWindow(
     QWidget *window, const QString &title, QSize clientSize, const QColor &background);
 
-// Places a window that is not yet shown in the middle of its screen.
-void centreOnScreen(QWidget *window);
+// Gives a window that fixed client size, exact at every scale factor. The
+// window system may size a window only in steps of its size increment from
+// its base size; the toolkit makes the increment one device-independent
+// pixel, two device pixels at a scale of 1.5, so that a window manager that
+// keeps to the steps (openbox does) cuts an odd size by one pixel. The base
+// size is therefore the size itself.
+void setFixedClientSize(QWidget *window, QSize clientSize);
 
 } // namespace appearance

@@ -4,6 +4,7 @@
 #include "appearance.h"
 #include "controlbuilder.h"
 #include "form2layout.h"
+#include "placement.h"
 
 #include <QCloseEvent>
 #include <QPushButton>
@@ -23,7 +24,7 @@ Form2::Form2(QWidget *parent)
 
     // "Назад" has the lowest tab index of the controls that take the focus.
     back->setFocus();
-    appearance::centreOnScreen(this);
+    placement::centreOnScreen(this);
 }
 
 void Form2::closeEvent(QCloseEvent *event)

@@ -6,6 +6,7 @@
 #include "form1layout.h"
 #include "form2.h"
 #include "linedlabel.h"
+#include "placement.h"
 #include "probability.h"
 #include "twips.h"
 #include "working.h"
@@ -81,9 +82,10 @@ Form1::Form1(QWidget *parent)
     load();
 
     // The first focus goes to the focusable control with the lowest tab
-    // index; the window is first shown in the middle of the screen.
+    // index; the window is first shown in the middle of the screen, and
+    // stays on it when "Проверить>" widens it.
     built.control<QLineEdit>("Text6")->setFocus();
-    appearance::centreOnScreen(this);
+    placement::centreAndKeepOnScreen(this);
 }
 
 Form1::~Form1() = default;
@@ -175,7 +177,7 @@ void Form1::setPanelMode(PanelMode mode)
     m_panelMode = mode;
     // Only the width changes; the right panel's controls stay enabled and in
     // the focus chain outside the narrow window.
-    setFixedSize(clientSize(mode));
+    appearance::setFixedClientSize(this, clientSize(mode));
     m_panelEdge->setVisible(mode == PanelMode::Expanded);
 }
 
