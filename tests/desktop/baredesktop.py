@@ -9,6 +9,7 @@ Every process is started in a session of its own and is ended by its group
 id when the desktop closes; every wait is bounded.
 """
 
+import argparse
 import os
 import subprocess
 import sys
@@ -21,6 +22,17 @@ from virtualdisplay import start_xvfb  # noqa: E402
 from Xlib import X, Xatom, display, error, protocol  # noqa: E402
 
 MAIN_TITLE = "Задача2"
+
+
+def test_arguments(doc):
+    """The command line of every bare-desktop test, PROGRAM --out FOLDER,
+    described by the first line of the test's doc; the folder is made."""
+    parser = argparse.ArgumentParser(description=doc.splitlines()[0])
+    parser.add_argument("program")
+    parser.add_argument("--out", required=True)
+    args = parser.parse_args()
+    os.makedirs(args.out, exist_ok=True)
+    return args
 
 
 def wait_for(what, probe, timeout=STEP_TIMEOUT):

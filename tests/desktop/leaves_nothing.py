@@ -16,12 +16,11 @@ back, and is closed. HOME, TMPDIR and the working folder are private and
 empty, and must stay so.
 """
 
-import argparse
 import os
 import re
 import tempfile
 
-from baredesktop import MAIN_TITLE, BareDesktop, Failure, run_test, wait_exit, wait_for
+from baredesktop import MAIN_TITLE, BareDesktop, Failure, run_test, test_arguments, wait_exit, wait_for
 
 CREATING_CALLS = ("mkdir", "mkdirat", "creat", "open", "openat", "link", "linkat",
                   "symlink", "symlinkat", "rename", "renameat", "renameat2", "mknod", "mknodat")
@@ -47,11 +46,7 @@ def created_paths(trace, cwd):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("program")
-    parser.add_argument("--out", required=True)
-    args = parser.parse_args()
-    os.makedirs(args.out, exist_ok=True)
+    args = test_arguments(__doc__)
 
     with tempfile.TemporaryDirectory(prefix="urn-leftovers-") as root, \
             BareDesktop(args.out) as desk:

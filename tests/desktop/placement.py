@@ -18,13 +18,10 @@ area and frame are read with the X protocol after each step:
 - its client area is exactly the layout's size times the scale factor.
 """
 
-import argparse
 import os
-import sys
 import time
-import traceback
 
-from baredesktop import MAIN_TITLE, BareDesktop, Failure, wait_exit, wait_for
+from baredesktop import MAIN_TITLE, BareDesktop, Failure, run_test, test_arguments, wait_exit, wait_for
 from Xlib import X
 from Xlib.ext import xtest
 
@@ -120,10 +117,7 @@ def run_case(out, program, name, width, height, scale, window_manager, switches)
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("program")
-    parser.add_argument("--out", required=True)
-    args = parser.parse_args()
+    args = test_arguments(__doc__)
     os.makedirs(os.path.join(args.out, "runtime"), mode=0o700, exist_ok=True)
     failures = []
     for case in CASES:
@@ -138,11 +132,4 @@ def main():
 
 
 if __name__ == "__main__":
-    try:
-        main()
-    except Failure as failure:
-        print(f"FAIL: {failure}")
-        sys.exit(1)
-    except Exception:
-        traceback.print_exc()
-        sys.exit(1)
+    run_test(main)

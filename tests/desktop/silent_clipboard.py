@@ -12,14 +12,10 @@ reported, and it must come back.
     silent_clipboard.py PROGRAM --out DIR
 """
 
-import argparse
-import os
-import sys
 import tempfile
 import time
-import traceback
 
-from baredesktop import MAIN_TITLE, BareDesktop, Failure, wait_exit, wait_for
+from baredesktop import MAIN_TITLE, BareDesktop, Failure, run_test, test_arguments, wait_exit, wait_for
 from Xlib import X, Xatom, display
 from Xlib.ext import xtest
 
@@ -98,11 +94,7 @@ def seconds_until_answering(desk, pid, window, start, timeout=40):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("program")
-    parser.add_argument("--out", required=True)
-    args = parser.parse_args()
-    os.makedirs(args.out, exist_ok=True)
+    args = test_arguments(__doc__)
 
     with tempfile.TemporaryDirectory(prefix="urn-clipboard-") as runtime, \
             BareDesktop(args.out) as desk:
@@ -141,11 +133,4 @@ def main():
 
 
 if __name__ == "__main__":
-    try:
-        main()
-    except Failure as failure:
-        print(f"FAIL: {failure}")
-        sys.exit(1)
-    except Exception:
-        traceback.print_exc()
-        sys.exit(1)
+    run_test(main)

@@ -10,11 +10,9 @@ build that also means without a leak report at exit.
     without_session_bus.py PROGRAM --out DIR
 """
 
-import argparse
-import os
 import tempfile
 
-from baredesktop import MAIN_TITLE, BareDesktop, Failure, run_test, wait_exit
+from baredesktop import MAIN_TITLE, BareDesktop, Failure, run_test, test_arguments, wait_exit
 
 BUSES = {
     "no session bus": None,
@@ -46,11 +44,7 @@ def run_once(desk, program, bus, runtime, log_name):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("program")
-    parser.add_argument("--out", required=True)
-    args = parser.parse_args()
-    os.makedirs(args.out, exist_ok=True)
+    args = test_arguments(__doc__)
 
     failures = []
     with tempfile.TemporaryDirectory(prefix="urn-nobus-") as runtime, \
