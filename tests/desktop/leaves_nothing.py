@@ -20,7 +20,8 @@ import os
 import re
 import tempfile
 
-from baredesktop import MAIN_TITLE, BareDesktop, Failure, run_test, test_arguments, wait_exit, wait_for
+from baredesktop import (MAIN_TITLE, STEP_TIMEOUT, BareDesktop, Failure, run_test,
+                         test_arguments, wait_exit, wait_for)
 
 CREATING_CALLS = ("mkdir", "mkdirat", "creat", "open", "openat", "link", "linkat",
                   "symlink", "symlinkat", "rename", "renameat", "renameat2", "mknod", "mknodat")
@@ -59,13 +60,17 @@ def main():
         # run without a session bus looks for leaks.
         env["ASAN_OPTIONS"] = ":".join(filter(None, [env.get("ASAN_OPTIONS"), "detect_leaks=0"]))
         trace_log = os.path.join(args.out, "leftovers-strace.log")
-        tracer = desk.start("program", ["strace", "-f", "-qq", "-o", trace_log, "-e",
+        # With seccomp-bpf only the calls followed stop the program.
+        tracer = desk.start("program", ["strace", "-f", "--seccomp-bpf", "-qq", "-o", trace_log,
+                                        "-e",
                                         "trace=" + ",".join(CREATING_CALLS),
                                         os.path.abspath(args.program)],
                             env=env, cwd=folders["cwd"])
         pid = traced_program(tracer)
 
-        main_window = desk.window_titled(pid, MAIN_TITLE)
+        # The sanitizer build under strace, among the other tests, is slow
+        # to start.
+        main_window = desk.window_titled(pid, MAIN_TITLE, timeout=3 * STEP_TIMEOUT)
         desk.xdotool("windowfocus", "--sync", str(main_window.id))
         desk.xdotool("key", "--window", str(main_window.id), "5")
         # "Справка", then back through the help window's frame.
