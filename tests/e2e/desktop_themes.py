@@ -299,7 +299,20 @@ class ThemeRun:
         pictures["about"] = self.settled_shot(about, "about")
         self.key("Return")
         wait_for("the information box closed", lambda: self.x.shown(ABOUT_TITLE) is None)
-        self.click(help_window, BACK)
+        # Under heavy load a click right after the information box closed
+        # was once seen to go unanswered; while the help window still shows,
+        # Назад is clicked again (over the main window it would hit a label).
+        for attempt in range(3):
+            if self.x.shown(HELP_TITLE) is None:
+                break
+            self.click(help_window, BACK)
+            try:
+                wait_for("the main window back", lambda: self.x.viewable(main),
+                         timeout=STEP_TIMEOUT / 3)
+                break
+            except Failure:
+                if attempt == 2:
+                    raise
         wait_for("the main window back", lambda: self.x.viewable(main))
         self.x.request_close(main)
         self.program.wait(timeout=STEP_TIMEOUT)

@@ -215,12 +215,18 @@ class AccessibleApp:
     def focused(self, window):
         return [obj for obj in self.descendants(window) if self.has_state(obj, "focused")]
 
-    def shown_tooltip(self):
-        """The program's tooltip window while it shows, or None."""
-        for window in self.app:
-            if (window is not None and window.getRoleName() == "tool tip"
-                    and self.has_state(window, "showing")):
-                return window
+    def shown_tooltip_text(self):
+        """The text of the program's tooltip while it shows, or None. A
+        tooltip that closes while it is asked about counts as gone: its
+        object leaves the bus, and asking it then fails."""
+        from gi.repository import GLib
+        try:
+            for window in self.app:
+                if (window is not None and window.getRoleName() == "tool tip"
+                        and self.has_state(window, "showing")):
+                    return window.name
+        except GLib.Error:
+            pass
         return None
 
 
@@ -367,11 +373,11 @@ class Scenario:
         # which a screen reader also gets as the box's description.
         working = self.number("Р(А) = 1/3 · 0 + 1/3 · 2/3 + 1/3 · 0 = 2/9 ≈ 0.222222222222222")
         self.user.point_at(boxes[10])
-        tooltip = wait_for("a tooltip over Text10", self.a11y.shown_tooltip)
-        equal(tooltip.name, working, "Text10's tooltip after Расчет is its working")
+        tooltip = wait_for("a tooltip over Text10", self.a11y.shown_tooltip_text)
+        equal(tooltip, working, "Text10's tooltip after Расчет is its working")
         equal(boxes[10].description, working, "Text10's description is the same working")
         self.user.point_at(find(LABEL9))  # away, so that the tooltip covers no button
-        wait_for("the tooltip gone", lambda: self.a11y.shown_tooltip() is None)
+        wait_for("the tooltip gone", lambda: self.a11y.shown_tooltip_text() is None)
 
         # "Проверить>" widens the window; the right panel's "Расчет".
         self.user.click(find(COMMAND6))
