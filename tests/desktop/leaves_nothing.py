@@ -3,9 +3,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 """The program keeps no files: in a session without XDG_RUNTIME_DIR and
-without a session bus (su, ssh without a login session, a container), it
-creates no file or folder that is still there when it has ended, and prints
-no warning about it.
+without a working session bus (su, ssh without a login session, a
+container), it creates no file or folder that is still there when it has
+ended, and prints no warning about it.
 
     leaves_nothing.py PROGRAM --out DIR
 
@@ -56,6 +56,10 @@ def main():
             os.mkdir(folder)
         env = dict(desk.env, HOME=folders["home"], TMPDIR=folders["tmp"], LANG="C.UTF-8")
         env.pop("XDG_RUNTIME_DIR", None)
+        # A session bus that is gone: with none named, libdbus forks to
+        # start one (dbus-launch), and that child under strace has been seen
+        # to hold the program's start for a minute on a loaded machine.
+        env["DBUS_SESSION_BUS_ADDRESS"] = "unix:path=/nonexistent/zadacha2-test/bus"
         # LeakSanitizer cannot stop the threads of a traced process; the
         # run without a session bus looks for leaks.
         env["ASAN_OPTIONS"] = ":".join(filter(None, [env.get("ASAN_OPTIONS"), "detect_leaks=0"]))
