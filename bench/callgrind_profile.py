@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Zadacha 2 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Reading callgrind's output: total instructions and the share of each
 shared object (self cost, so the shares add up to the total)."""
 

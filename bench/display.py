@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Zadacha 2 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """A private virtual X display and what the bench does on it from outside
 the measured process: noticing its window, reading pixels, sending real
 X input events through XTEST."""

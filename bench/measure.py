@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Zadacha 2 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Measures the program against two yardsticks, the baseline window and
 an empty window, from outside the processes, in interleaved runs, and
 prints the medians and ranges.

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Zadacha 2 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Installs the program as a desktop application: the executable, its manual
 # page, its menu entry, its icon in the hicolor theme and its AppStream
 # metadata. debian/ makes a package of this.

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Zadacha 2 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Compiler settings every target of the project links: warnings and the
 # usual Debian hardening (PIE, full RELRO, stack protector, fortified libc),
 # or, for the test build that looks for memory and undefined-behaviour

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Zadacha 2 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Shared by ./run and ./test: install what is missing, then configure and
 # build. Sourced, not run; expects URN_PACKAGE_GROUPS (e.g. "build run").
 

@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 Zadacha 2 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Re-renders the committed PNG icons from their SVG sources; run it after
 # changing an SVG and commit the PNGs. The build only embeds the PNGs.
 # Needs rsvg-convert (Debian librsvg2-bin) and ImageMagick's convert.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zadacha 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A bare window to measure the program against: the main window's client
 // size (collapsed) and background, and as many child widgets, of the same
 // stock kinds and in the same places, captioned with their names. No font,

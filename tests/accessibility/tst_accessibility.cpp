@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zadacha 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a screen reader gets from the two windows through Qt's accessibility
 // interface: a Russian name for every input and result box that says what
 // the box holds, the texts of labels, buttons and frames, and a focus order

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zadacha 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The toolkit's own texts that a user meets in this program are Russian:
 // the text boxes' context menu and the message box's button. They come from
 // the translation embedded in the program, whatever the system's language

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zadacha 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Tests of the calculation core: the count a box's text stands for, the
 // captions after the boxes, the formulas and their result texts on worked
 // examples, the exact fractions and the working shown beside the results,

@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 Zadacha 2 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Drives the built program on a private virtual X display as a person
 would, and reads what it shows back through the accessibility bus, as a
 screen reader does.

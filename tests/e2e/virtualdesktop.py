@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Zadacha 2 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """A private desktop for driving the program as a user would: its own
 virtual X display, its own D-Bus session bus and the accessibility bus with
 its registry, so that nothing touches the machine's real session.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zadacha 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // libFuzzer target over the calculation core's entry points that take text
 // or write text: CountFromText, WhiteCaption, BlackCaption and ResultText.
 // The whole input is a box's text; the same bytes, read as a bit pattern and

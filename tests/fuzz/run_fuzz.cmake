@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Zadacha 2 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Builds the fuzz target with clang++ and runs it for a bounded time.
 # Run as: cmake -DURN_SOURCE_DIR=... -DWORK_DIR=... -DCLANGXX=... -DSECONDS=...
 #               -P run_fuzz.cmake

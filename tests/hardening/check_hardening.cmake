@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Zadacha 2 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Checks the hardening of the program with Debian's hardening-check.
 # Run as: cmake -DHARDENING_CHECK=... -DPROGRAM=... -DPROBE=...
 #               [-DINSTALL_FROM=build-dir -DPREFIX=dir] -P check_hardening.cmake

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zadacha 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A copy that fortification can check at run time: a text of run-time
 // length into a buffer of known size. Built with the program's flags, the
 // call becomes __strcpy_chk, which stops the program on an overflow instead

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zadacha 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Tests of the help window on its own: its layout against the window's
 // table of controls, the figures as they are painted, the line structure of
 // the explanation texts, the letters they are written with, the focus, the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zadacha 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Tests of the way between the two windows: "Справка" on the main window
 // and the three ways back from the help window, with the main window in
 // each of its states; one help window for the whole run; exactly one

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zadacha 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Both windows at a scale factor of 2 (CTest sets QT_SCALE_FACTOR=2): the
 // picture is twice as large in device pixels and scales as a whole. Lines
 // and circle outlines are twice as thick and stay where they were, dashes

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Zadacha 2 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # The committed PNG icons are what assets/icons/render.sh makes of the SVG
 # sources, at their nominal sizes, and the two window icons (16 and 32
 # pixels) keep to 16 colours.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Zadacha 2 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Installs the build into an empty staging tree under /usr, as a package
 # does, and checks that a desktop would find the program there: the files
 # in their standard places, the menu entry and the AppStream metadata valid

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zadacha 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Started by tst_locales once per locale, with LC_ALL naming it: the
 // program's exercise window works one urn, and the probe writes the name of
 // the toolkit's system locale and the texts of the five result boxes to

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zadacha 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The result texts under every locale the machine has, and C: for each one
 // the program's window is started in a process of its own with LC_ALL naming
 // the locale (the toolkit reads its system locale once, from the environment,

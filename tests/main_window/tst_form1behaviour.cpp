@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zadacha 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window's handlers, driven as a user would: typing and pasting
 // into the input boxes, pressing the buttons with the mouse and the keyboard,
 // switching panels and closing the window.

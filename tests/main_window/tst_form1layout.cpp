@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zadacha 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window as laid out: every control's place, text, look and state
 // from one table, the stacking and the focus sequence, the statement with
 // its row numbers, and what the window draws.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zadacha 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A long random session on the program's windows: a seeded, reproducible
 // list of user actions (sessionaction.h) played on the offscreen windows,
 // with the invariants checked after every action (sessionchecks.h).

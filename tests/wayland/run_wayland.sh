@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Zadacha 2 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # The program on Wayland: a private headless weston (software rendering, so
 # that it can take screenshots) and the program with the toolkit's wayland
 # platform plugin and no X display. It must map its fixed-size window, paint
