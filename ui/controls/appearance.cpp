@@ -11,7 +11,6 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QIcon>
-#include <QLibraryInfo>
 #include <QLocale>
 #include <QToolTip>
 #include <QTranslator>
@@ -71,14 +70,17 @@ void applyToApplication(QApplication &app)
         icon.addFile(QStringLiteral(":/icons/zadacha2-%1.png").arg(size), QSize(size, size));
     app.setWindowIcon(icon);
 
-    // The toolkit's own texts (context menus, the message box's button).
+    installToolkitTexts(app);
+    QAccessible::installFactory(windowAccessible);
+}
+
+void installToolkitTexts(QCoreApplication &app)
+{
     auto *translator = new QTranslator(&app);
     if (translator->load(QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("qtbase"),
             QStringLiteral("_"), QStringLiteral(":/translations")))
-        QApplication::installTranslator(translator);
-    QApplication::installTranslator(new CyrillicOkText(&app));
-
-    QAccessible::installFactory(windowAccessible);
+        QCoreApplication::installTranslator(translator);
+    QCoreApplication::installTranslator(new CyrillicOkText(&app));
 }
 
 void setUpFixedWindow(
@@ -91,6 +93,7 @@ void setUpFixedWindow(
     window->setPalette(programPalette(background));
     window->setAutoFillBackground(true);
 }
+
 void setFixedClientSize(QWidget *window, QSize clientSize)
 {
     window->setBaseSize(clientSize);

@@ -7,6 +7,7 @@
 #include <QSize>
 
 class QApplication;
+class QCoreApplication;
 class QString;
 class QWidget;
 
@@ -22,6 +23,11 @@ inline const QColor kAppWorkspace = QColor(0xAB, 0xAB, 0xAB); // dashed panel ed
 // Loads the toolkit's Russian texts, and sets the style, palette, default
 // font and window icon of the application.
 void applyToApplication(QApplication &app);
+
+// Installs the toolkit's own texts in Russian (context menus, the message
+// box's button, the command line's help and errors), embedded in the
+// program. The translators belong to the application object.
+void installToolkitTexts(QCoreApplication &app);
 
 // A fixed-size top-level window: client area of the given size, fixed
 // border, minimise and close buttons but no maximise button.

@@ -3,11 +3,12 @@
 
 #include "commandline.h"
 
+#include "appearance.h"
+
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QStringList>
-#include <QTranslator>
 
 #include <cstdio>
 
@@ -106,9 +107,7 @@ std::optional<int> handleBeforeStart(int argc, char *argv[])
     // toolkit's Russian texts ("Использование", "Неизвестный параметр").
     QCoreApplication console(argc, argv);
     QCoreApplication::setApplicationVersion(QStringLiteral(URN_VERSION));
-    QTranslator toolkitTexts;
-    if (toolkitTexts.load(QStringLiteral(":/translations/qtbase_ru.qm")))
-        QCoreApplication::installTranslator(&toolkitTexts);
+    appearance::installToolkitTexts(console);
 
     QCommandLineParser parser;
     addOptions(parser);
