@@ -12,11 +12,7 @@ program=$1 version=$2 out=$3
 
 rm -rf "$out"
 mkdir -p "$out"
-failures=0
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
+source "$(dirname "${BASH_SOURCE[0]}")/../common/checks.sh"
 
 # run_case NAME STATUS ENV... -- ARGS...: runs the program with no display
 # (bounded, so an opened window fails instead of hanging) and checks status.
@@ -114,8 +110,5 @@ for _ in $(seq 300); do
 done
 [[ $mapped == yes ]] || fail "-display $display: no window; stderr: $(cat "$out/display.err")"
 
-if ((failures)); then
-    echo "$failures check(s) failed"
-    exit 1
-fi
+end_if_failed
 echo "command line: help, version, ${#mistakes[@]} mistakes, 3 ways without a display, -display"

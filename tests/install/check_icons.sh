@@ -9,11 +9,7 @@
 set -euo pipefail
 icons=$1 out=$2
 
-failures=0
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
+source "$(dirname "${BASH_SOURCE[0]}")/../common/checks.sh"
 
 rm -rf "$out"
 mkdir -p "$out"
@@ -33,7 +29,4 @@ for size in 16 32 48; do
     fi
 done
 
-if ((failures)); then
-    echo "$failures check(s) failed"
-    exit 1
-fi
+end_if_failed

@@ -10,11 +10,7 @@
 set -euo pipefail
 build=$1 stage=$2 id=$3 program=$4
 
-failures=0
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
+source "$(dirname "${BASH_SOURCE[0]}")/../common/checks.sh"
 
 rm -rf "$stage"
 DESTDIR=$stage cmake --install "$build" --prefix /usr >/dev/null
@@ -98,8 +94,5 @@ for page in "$usr/share/man/man1/$program.1" "$usr/share/man/ru/man1/$program.1"
     done
 done
 
-if ((failures)); then
-    echo "$failures check(s) failed"
-    exit 1
-fi
+end_if_failed
 echo "installed and valid: ${#expected[@]} files under $usr"

@@ -12,11 +12,7 @@
 set -euo pipefail
 source_dir=$1 out=$2 jobs=$3
 
-failures=0
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
+source "$(dirname "${BASH_SOURCE[0]}")/../common/checks.sh"
 
 rm -rf "$out"
 mkdir -p "$out"
@@ -117,8 +113,5 @@ for made in "$out"/first/*.deb; do
     fi
 done
 
-if ((failures)); then
-    echo "$failures check(s) failed"
-    exit 1
-fi
+end_if_failed
 echo "package built twice, identical, lintian clean"

@@ -36,11 +36,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-failures=0
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
+source "$(dirname "${BASH_SOURCE[0]}")/../common/checks.sh"
 # wait_for SECONDS COMMAND...: true as soon as COMMAND succeeds
 wait_for() {
     local tenths=$(($1 * 10))
@@ -119,8 +115,5 @@ else
     fail "the program kept running after the compositor ended"
 fi
 
-if ((failures)); then
-    echo "$failures check(s) failed"
-    exit 1
-fi
+end_if_failed
 echo "ran on Wayland: window mapped at $client_area, up for 2 s, ended with the compositor"
