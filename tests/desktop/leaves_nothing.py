@@ -70,7 +70,7 @@ def main():
                                         "trace=" + ",".join(CREATING_CALLS),
                                         os.path.abspath(args.program)],
                             env=env, cwd=folders["cwd"])
-        pid = traced_program(tracer)
+        pid = traced_program(tracer, os.path.abspath(args.program))
 
         # The sanitizer build under strace, among the other tests, is slow
         # to start.
@@ -102,8 +102,10 @@ def main():
             raise Failure(f"left behind: {sorted(set(left))}")
 
 
-def traced_program(tracer):
-    """The pid of the program that strace started: its only child."""
+def traced_program(tracer, program):
+    """The pid of the program that strace started. strace also forks
+    short-lived children of its own at its start (to probe what the kernel
+    offers), so its child counts only once it runs the program."""
     def child():
         if tracer.poll() is not None:
             raise Failure(f"strace ended with status {tracer.returncode}")
@@ -112,7 +114,13 @@ def traced_program(tracer):
                 pids = children.read().split()
         except OSError:
             return None
-        return int(pids[0]) if pids else None
+        for pid in pids:
+            try:
+                if os.path.samefile(f"/proc/{pid}/exe", program):
+                    return int(pid)
+            except OSError:  # gone, or not yet the program
+                continue
+        return None
     return wait_for("the traced program", child)
 
 
