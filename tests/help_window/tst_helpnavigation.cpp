@@ -127,6 +127,8 @@ private slots:
     void backToTheMainWindowAsItWasLeft_data();
     void backToTheMainWindowAsItWasLeft();
     void oneHelpWindowEver();
+    void preparedWhileHeldShownOnRelease_data();
+    void preparedWhileHeldShownOnRelease();
 };
 
 void TestHelpNavigation::backToTheMainWindowAsItWasLeft_data()
@@ -209,6 +211,58 @@ void TestHelpNavigation::oneHelpWindowEver()
     for (int round = 0; round < 3; ++round)
         expected << u"help, main hidden"_qs << u"main, help hidden"_qs;
     QCOMPARE(watcher.events, expected);
+}
+
+// How "Справка" is pressed and let go.
+enum class Release { MouseOnButton, MouseDraggedOff, Space, Return };
+
+void TestHelpNavigation::preparedWhileHeldShownOnRelease_data()
+{
+    QTest::addColumn<Release>("release");
+    QTest::newRow("mouse, released on the button") << Release::MouseOnButton;
+    QTest::newRow("mouse, dragged off before release") << Release::MouseDraggedOff;
+    QTest::newRow("Space") << Release::Space;
+    QTest::newRow("Return") << Release::Return;
+}
+
+void TestHelpNavigation::preparedWhileHeldShownOnRelease()
+{
+    QFETCH(Release, release);
+    Form1 form;
+    QVERIFY(urntest::showActive(form));
+    auto *help = urntest::control<QPushButton>(form, "Command5");
+    const bool byMouse = release == Release::MouseOnButton || release == Release::MouseDraggedOff;
+    const Qt::Key key = release == Release::Return ? Qt::Key_Return : Qt::Key_Space;
+    if (byMouse) {
+        QTest::mousePress(help, Qt::LeftButton);
+    } else {
+        help->setFocus();
+        QTest::keyPress(help, key);
+    }
+
+    // While the button is held the help window is made, with its native
+    // window, but nothing changes on screen.
+    const QList<Form2 *> made = HelpWindows();
+    QCOMPARE(made.size(), 1);
+    Form2 *form2 = made.front();
+    QVERIFY(form2->testAttribute(Qt::WA_WState_Created));
+    QVERIFY(form2->isHidden());
+    QVERIFY(form.isVisible());
+    QVERIFY(help->isDown());
+
+    if (release == Release::MouseDraggedOff)
+        QTest::mouseRelease(help, Qt::LeftButton, {}, QPoint(-10, -10));
+    else if (byMouse)
+        QTest::mouseRelease(help, Qt::LeftButton);
+    else
+        QTest::keyRelease(help, key);
+
+    const bool opened = release != Release::MouseDraggedOff;
+    QCOMPARE(HelpWindows(), made);
+    QCOMPARE(form2->isVisible(), opened);
+    QCOMPARE(form.isVisible(), !opened);
+    if (opened)
+        QVERIFY(QTest::qWaitForWindowExposed(form2));
 }
 
 QTEST_MAIN(TestHelpNavigation)

@@ -62,6 +62,11 @@ const LinedLabel::Layouts &LinedLabel::layouts() const
     return m_layouts;
 }
 
+void LinedLabel::ensureLaidOut() const
+{
+    layouts();
+}
+
 QList<LinedLabel::Line> LinedLabel::lines() const
 {
     QList<Line> result;

@@ -28,6 +28,9 @@ public:
     // paragraph without one follows the one before it.
     void setParagraphTops(const QList<qreal> &tops);
 
+    // Lays the lines out now rather than at the first paint.
+    void ensureLaidOut() const;
+
 protected:
     // How far a line lies below the one before it: by default its height.
     virtual qreal lineStep(const QTextLine &line) const;

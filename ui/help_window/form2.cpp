@@ -7,6 +7,7 @@
 #include "appearance.h"
 #include "controlbuilder.h"
 #include "form2layout.h"
+#include "linedlabel.h"
 #include "placement.h"
 
 #include <QCloseEvent>
@@ -28,6 +29,16 @@ Form2::Form2(QWidget *parent)
     // "Назад" has the lowest tab index of the controls that take the focus.
     back->setFocus();
     placement::centreOnScreen(this);
+}
+
+void Form2::prepare()
+{
+    ensurePolished();
+    winId();
+    for (const QWidget *control : findChildren<QWidget *>())
+        control->fontMetrics().height(); // loads the face
+    for (const LinedLabel *label : findChildren<LinedLabel *>())
+        label->ensureLaidOut();
 }
 
 void Form2::closeEvent(QCloseEvent *event)

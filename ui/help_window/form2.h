@@ -18,6 +18,11 @@ class Form2 : public QWidget {
 public:
     explicit Form2(QWidget *parent = nullptr);
 
+    // Does ahead of the first show() all of it that needs no screen: the
+    // style's polish, the native window, the faces of the controls at their
+    // sizes and the lines of the explanations, so that showing is painting.
+    void prepare();
+
 signals:
     // Emitted after the window has hidden itself.
     void backRequested();

@@ -80,7 +80,9 @@ Form1::Form1(QWidget *parent)
         [this] { setPanelMode(PanelMode::Expanded); });
     connect(built.control<QPushButton>("Command3"), &QPushButton::clicked, this,
         [this] { setPanelMode(PanelMode::Collapsed); });
-    connect(built.control<QPushButton>("Command5"), &QPushButton::clicked, this, &Form1::openHelp);
+    auto *help = built.control<QPushButton>("Command5");
+    connect(help, &QPushButton::pressed, this, &Form1::prepareHelp);
+    connect(help, &QPushButton::clicked, this, &Form1::openHelp);
 
     load();
 
@@ -184,14 +186,20 @@ void Form1::setPanelMode(PanelMode mode)
     m_panelEdge->setVisible(mode == PanelMode::Expanded);
 }
 
-void Form1::openHelp()
+void Form1::prepareHelp()
 {
     if (!m_help) {
         m_help = std::make_unique<Form2>();
         // The help window hides itself first; this window comes back as it
         // was left.
         connect(m_help.get(), &Form2::backRequested, this, &QWidget::show);
+        m_help->prepare();
     }
+}
+
+void Form1::openHelp()
+{
+    prepareHelp();
     hide();
     m_help->show();
 }

@@ -50,6 +50,9 @@ private:
     void calculateTotalProbability(); // Command2
     void calculatePooledProbability(); // Command4
     void setPanelMode(PanelMode mode); // Command6, Command3
+    // The help window is made and prepared when "Справка" goes down, so
+    // that the click itself only has it shown.
+    void prepareHelp();
     void openHelp(); // Command5
 
     // The decimal separator of the user's regional settings, in UTF-8.
