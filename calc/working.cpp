@@ -6,8 +6,11 @@
 #include "exactprobability.h"
 #include "fraction.h"
 
+#include <array>
 #include <cstdint>
 #include <initializer_list>
+#include <tuple>
+#include <vector>
 
 namespace urn {
 
@@ -44,6 +47,29 @@ namespace {
         return text;
     }
 
+    // " (секции 1 и 3 пусты, поэтому Р(А|Н1) = Р(А|Н3) = 0)": why a term
+    // of the sum is 0 without a division; empty when no section is empty.
+    std::string emptySectionsNote(const UrnCounts &c)
+    {
+        std::vector<std::string> empty;
+        for (const auto &[number, white, black] : { std::tuple { "1", c.White1, c.Black1 },
+                 std::tuple { "2", c.White2, c.Black2 }, std::tuple { "3", c.White3, c.Black3 } }) {
+            if (white == 0 && black == 0)
+                empty.emplace_back(number);
+        }
+        if (empty.empty())
+            return {};
+        std::string numbers = empty.front();
+        std::string values = "Р(А|Н" + empty.front() + ")";
+        for (std::size_t i = 1; i < empty.size(); ++i) {
+            numbers += (i + 1 == empty.size() ? " и " : ", ") + empty[i];
+            values += " = Р(А|Н" + empty[i] + ")";
+        }
+        const bool one = empty.size() == 1;
+        return std::string(one ? " (секция " : " (секции ") + numbers + (one ? " пуста" : " пусты")
+            + ", поэтому " + values + " = 0)";
+    }
+
 } // namespace
 
 std::string sectionWorking(
@@ -59,15 +85,20 @@ std::string sectionWorking(
 
 std::string totalWorking(const UrnCounts &c, std::string_view decimalSeparator)
 {
-    std::string text = "Р(А) =";
-    const char *plus = " ";
-    for (const Fraction &term : { sectionFraction(c.White1, c.Black1),
-             sectionFraction(c.White2, c.Black2), sectionFraction(c.White3, c.Black3) }) {
-        text += plus;
-        text += "1/3 · " + fractionText(term);
-        plus = " + ";
+    // The formula, then the learner's fractions with the common weight 1/3
+    // taken out, their sum, and the product.
+    const std::array<Fraction, 3> terms { sectionFraction(c.White1, c.Black1),
+        sectionFraction(c.White2, c.Black2), sectionFraction(c.White3, c.Black3) };
+    std::string text = "Р(А) = Р(Н1)·Р(А|Н1) + Р(Н2)·Р(А|Н2) + Р(Н3)·Р(А|Н3) = 1/3 · (";
+    Fraction sum;
+    for (std::size_t i = 0; i < terms.size(); ++i) {
+        if (i > 0)
+            text += " + ";
+        text += fractionText(terms[i]);
+        sum = sum + terms[i];
     }
-    return text + resultText(totalFraction(c), decimalSeparator);
+    text += ") = 1/3 · " + fractionText(sum) + resultText(totalFraction(c), decimalSeparator);
+    return text + emptySectionsNote(c);
 }
 
 std::string pooledWorking(const UrnCounts &c, std::string_view decimalSeparator)

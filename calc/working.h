@@ -15,7 +15,10 @@ namespace urn {
 // and its decimal to 15 significant digits, as UTF-8 with the given decimal
 // separator:
 //   Р(А|Н1) = 2 / (2 + 1) = 2/3 ≈ 0,666666666666667
-//   Р(А) = 1/3 · 2/3 + 1/3 · 1/4 + 1/3 · 0 = 11/36 ≈ 0,305555555555556
+//   Р(А) = Р(Н1)·Р(А|Н1) + Р(Н2)·Р(А|Н2) + Р(Н3)·Р(А|Н3)
+//        = 1/3 · (2/3 + 1/4 + 0) = 1/3 · 11/12 = 11/36 ≈ 0,305555555555556
+// (on one line). An empty section's value is 0 without a division, and its
+// working says so in words.
 // A whole value ends the text ("= 1"); a decimal that is the value itself
 // follows "=", a rounded one "≈". The decimal is the correct rounding of the
 // fraction, which the double result may miss in its fifteenth digit.
@@ -25,7 +28,9 @@ namespace urn {
 std::string sectionWorking(
     int section, double white, double black, std::string_view decimalSeparator);
 
-// P(A) by the total probability formula.
+// P(A) by the total probability formula, step by step: the formula, the
+// learner's fractions with the common weight 1/3 taken out, their sum, the
+// product in lowest terms.
 std::string totalWorking(const UrnCounts &counts, std::string_view decimalSeparator);
 
 // The probability with the partitions taken out: all white balls over all balls.

@@ -10,6 +10,7 @@
 #include "announcer.h"
 #include "appearance.h"
 #include "form1.h"
+#include "workedurns.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -17,6 +18,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <iterator>
 #include <memory>
 
 class TestAnnouncements : public QObject {
@@ -59,34 +61,39 @@ void TestAnnouncements::initTestCase()
 
 void TestAnnouncements::announcement_data()
 {
-    // Section 3 holds 1 white and 1 black ball, the others nothing.
+    QTest::addColumn<QString>("counts"); // typed into Text1 ... Text6
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("message");
 
-    // Each box by its name with its result, then its working (its description).
-    QTest::newRow("Р(А|Н)") << "Command1"
-                            << "Р(А|Н1), секция 1: 0. Р(А|Н1) = 0 (секция 1 пуста); "
-                               "Р(А|Н2), секция 2: 0. Р(А|Н2) = 0 (секция 2 пуста); "
-                               "Р(А|Н3), секция 3: 0,5. Р(А|Н3) = 1 / (1 + 1) = 1/2 = 0,5";
-    QTest::newRow("Р(А)") << "Command2"
-                          << "Р(А), полная вероятность: 0,166666. "
-                             "Р(А) = 1/3 · 0 + 1/3 · 0 + 1/3 · 1/2 = 1/6 ≈ 0,166666666666667";
-    QTest::newRow("без перегородок")
-        << "Command4"
-        << "Вероятность без перегородок: 0,5. "
-           "Р(А) без перегородок = (0 + 0 + 1) / (0 + 0 + 0 + 0 + 1 + 1) = 1/2 = 0,5";
+    // Each box by its name with its value once: a fraction in words and the
+    // box's text, no working and no "|" to be read out as a sign.
+    const char *const buttons[] = { "Command1", "Command2", "Command4" };
+    for (const urntest::WorkedUrn &urn : urntest::kWorkedUrns) {
+        QString typed;
+        for (const double count : urntest::countsInBoxOrder(urn.counts))
+            typed += QString::number(count);
+        for (std::size_t i = 0; i < std::size(buttons); ++i) {
+            QTest::addRow("%s, %s", urn.name, buttons[i])
+                << typed << QString::fromLatin1(buttons[i])
+                << QString::fromUtf8(urn.announcements[i]);
+        }
+    }
 }
 
 void TestAnnouncements::announcement()
 {
+    QFETCH(QString, counts);
     QFETCH(QString, button);
     QFETCH(QString, message);
+    QVERIFY(!message.contains(QLatin1Char('|')));
 
     Form1 window;
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    QTest::keyClicks(window.findChild<QLineEdit *>(QStringLiteral("Text5")), QStringLiteral("1"));
-    QTest::keyClicks(window.findChild<QLineEdit *>(QStringLiteral("Text6")), QStringLiteral("1"));
+    for (int i = 0; i < 6; ++i) {
+        QTest::keyClicks(
+            window.findChild<QLineEdit *>(QStringLiteral("Text%1").arg(i + 1)), counts.mid(i, 1));
+    }
     auto *pressed = window.findChild<QPushButton *>(button);
     auto *announcer = window.findChild<Announcer *>();
     QVERIFY(pressed);

@@ -9,16 +9,19 @@
 // initTestCase() takes the C locale from the environment, as the window does
 // through Qt; CTest runs the program once more under a comma locale.
 
+#include "announcement.h"
 #include "captions.h"
 #include "decimalexpansion.h"
 #include "exactprobability.h"
 #include "fraction.h"
+#include "fractionwords.h"
 #include "probability.h"
 #include "urncounts.h"
 #include "workedurns.h"
 #include "working.h"
 
 #include <QElapsedTimer>
+#include <QRegularExpression>
 #include <QStringList>
 #include <QTest>
 
@@ -224,6 +227,10 @@ private slots:
     void roundedDecimal();
     void workedFractions_data();
     void workedFractions();
+    void fractionWords_data();
+    void fractionWords();
+    void resultAnnouncement_data();
+    void resultAnnouncement();
 
     void decimalExpansion_data();
     void decimalExpansion();
@@ -510,7 +517,9 @@ void CalcTest::workedFractions_data()
             QStringList workings;
             for (const char *working : example.workings)
                 workings << QString::fromUtf8(working);
-            workings.replaceInStrings(QStringLiteral(","), QString::fromUtf8(separator.text));
+            // Only a comma between digits is a decimal one.
+            workings.replaceInStrings(QRegularExpression(QStringLiteral("(\\d),(\\d)")),
+                QStringLiteral("\\1") + QString::fromUtf8(separator.text) + QStringLiteral("\\2"));
             QTest::addRow("%s, %s", example.name, separator.name)
                 << QByteArray(separator.text) << example.counts << fractions << workings;
         }
@@ -536,6 +545,82 @@ void CalcTest::workedFractions()
     QCOMPARE(toQString(urn::totalWorking(counts, sep)), workings[3]);
     QCOMPARE(fractionString(urn::pooledFraction(counts)), fractions[4]);
     QCOMPARE(toQString(urn::pooledWorking(counts, sep)), workings[4]);
+}
+
+// Read as a Russian reader says them; the forms checked in a grammar.
+void CalcTest::fractionWords_data()
+{
+    QTest::addColumn<qint64>("numerator");
+    QTest::addColumn<qint64>("denominator");
+    QTest::addColumn<QString>("words");
+
+    QTest::newRow("0") << qint64(0) << qint64(1) << "ноль";
+    QTest::newRow("1") << qint64(1) << qint64(1) << "один";
+    QTest::newRow("1/2") << qint64(1) << qint64(2) << "одна вторая";
+    QTest::newRow("1/3: the soft stem") << qint64(1) << qint64(3) << "одна третья";
+    QTest::newRow("2/3") << qint64(2) << qint64(3) << "две третьих";
+    QTest::newRow("5/14") << qint64(5) << qint64(14) << "пять четырнадцатых";
+    QTest::newRow("11/36: 11 takes the plural")
+        << qint64(11) << qint64(36) << "одиннадцать тридцать шестых";
+    QTest::newRow("3/20") << qint64(3) << qint64(20) << "три двадцатых";
+    QTest::newRow("21/40") << qint64(21) << qint64(40) << "двадцать одна сороковая";
+    QTest::newRow("22/45") << qint64(22) << qint64(45) << "двадцать две сорок пятых";
+    QTest::newRow("1/100") << qint64(1) << qint64(100) << "одна сотая";
+    QTest::newRow("7/300") << qint64(7) << qint64(300) << "семь трехсотых";
+    QTest::newRow("281/693") << qint64(281) << qint64(693)
+                             << "двести восемьдесят одна шестьсот девяносто третья";
+    QTest::newRow("1171/3094") << qint64(1171) << qint64(3094)
+                               << "тысяча сто семьдесят одна три тысячи девяносто четвертая";
+    QTest::newRow("1001/2040") << qint64(1001) << qint64(2040)
+                               << "тысяча одна две тысячи сороковая";
+    QTest::newRow("11002/12243") << qint64(11002) << qint64(12243)
+                                 << "одиннадцать тысяч две двенадцать тысяч двести сорок третьих";
+    QTest::newRow("5001/21001") << qint64(5001) << qint64(21001)
+                                << "пять тысяч одна двадцать одна тысяча первая";
+}
+
+void CalcTest::fractionWords()
+{
+    QFETCH(qint64, numerator);
+    QFETCH(qint64, denominator);
+    QFETCH(QString, words);
+
+    QCOMPARE(toQString(urn::fractionWords(urn::Fraction(numerator, denominator))), words);
+}
+
+void CalcTest::resultAnnouncement_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<qint64>("numerator");
+    QTest::addColumn<qint64>("denominator");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("announcement");
+
+    QTest::newRow("the bar in words")
+        << "Р(А|Н2), секция 2" << qint64(2) << qint64(3) << "0,666666666666667"
+        << "Р(А при Н2), секция 2: две третьих, в поле "
+           "0,666666666666667";
+    QTest::newRow("a whole value once")
+        << "Р(А), полная вероятность" << qint64(1) << qint64(1) << "1"
+        << "Р(А), полная вероятность: 1";
+    QTest::newRow("the box's text as it is")
+        << "Вероятность без перегородок" << qint64(3) << qint64(11) << "0.272727"
+        << "Вероятность без перегородок: три одиннадцатых, в поле 0.272727";
+}
+
+void CalcTest::resultAnnouncement()
+{
+    QFETCH(QString, name);
+    QFETCH(qint64, numerator);
+    QFETCH(qint64, denominator);
+    QFETCH(QString, shown);
+    QFETCH(QString, announcement);
+
+    const QByteArray nameUtf8 = name.toUtf8();
+    const QByteArray shownUtf8 = shown.toUtf8();
+    QCOMPARE(toQString(urn::resultAnnouncement(
+                 utf8View(nameUtf8), urn::Fraction(numerator, denominator), utf8View(shownUtf8))),
+        announcement);
 }
 
 // The oracle itself, on values worked out by hand.

@@ -104,19 +104,16 @@ def learner_path():
         *tabs("Text5", "Text5"),
         *tabs("Text5", "Command2"),
         Step("press Расчет of Р(А) with Enter", [ENTER],
-             [NOTIFICATION, "Р(А), полная вероятность: 0,166666. "
-                            "Р(А) = 1/3 · 0 + 1/3 · 0 + 1/3 · 1/2 = 1/6 ≈ 0,166666666666667."]),
+             [NOTIFICATION, "Р(А), полная вероятность: одна шестая, в поле 0,166666."]),
         *tabs("Command2", "Command1"),
         Step("press Расчет of Р(А|Н) with Space", [SPACE],
-             [NOTIFICATION, "Р(А|Н1), секция 1: 0. Р(А|Н1) = 0 (секция 1 пуста); "
-                            "Р(А|Н2), секция 2: 0. Р(А|Н2) = 0 (секция 2 пуста); "
-                            "Р(А|Н3), секция 3: 0,5. Р(А|Н3) = 1 / (1 + 1) = 1/2 = 0,5."]),
+             [NOTIFICATION, "Р(А при Н1), секция 1: 0. Р(А при Н2), секция 2: 0. "
+                            "Р(А при Н3), секция 3: одна вторая, в поле 0,5."]),
         # The right panel's Расчет, out of sight in the narrow window but
         # in the focus table.
         *tabs("Command1", "Command4"),
         Step("press Расчет without partitions with Enter", [ENTER],
-             [NOTIFICATION, "Вероятность без перегородок: 0,5. Р(А) без перегородок = "
-                            "(0 + 0 + 1) / (0 + 0 + 0 + 0 + 1 + 1) = 1/2 = 0,5."]),
+             [NOTIFICATION, "Вероятность без перегородок: одна вторая, в поле 0,5."]),
         *tabs("Command4", "Command5", key="shift+Tab"),
         Step("press Справка with Enter", [ENTER], [f"Справка {FRAME}.", *button("Назад")]),
         Step("Tab to О программе", ["Tab"], button("О программе")),

@@ -191,11 +191,18 @@ private slots:
 
 private:
     // The result texts below are written with a comma; the environment of
-    // the test pins the locale and says which separator it gives.
-    QString local(QString text) const { return text.replace(u',', m_separator); }
+    // the test pins the locale and says which separator it gives. Only a
+    // comma between digits is a decimal one ("секции 1, 2 и 3" keeps its).
+    QString local(QString text) const
+    {
+        return text.replace(
+            QRegularExpression(u"(\\d),(\\d)"_s), u"\\1"_s + m_separator + u"\\2"_s);
+    }
     QStringList local(QStringList texts) const
     {
-        return texts.replaceInStrings(u","_s, m_separator);
+        for (QString &text : texts)
+            text = local(text);
+        return texts;
     }
     QString m_separator;
 };

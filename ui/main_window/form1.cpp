@@ -3,9 +3,11 @@
 
 #include "form1.h"
 
+#include "announcement.h"
 #include "announcer.h"
 #include "appearance.h"
 #include "controlbuilder.h"
+#include "exactprobability.h"
 #include "form1layout.h"
 #include "form2.h"
 #include "linedlabel.h"
@@ -133,18 +135,19 @@ void Form1::writeWorking(QLineEdit *box, const std::string &working)
     box->setAccessibleDescription(text);
 }
 
-void Form1::announceResults(std::initializer_list<const QLineEdit *> boxes)
+void Form1::announceResults(std::initializer_list<AnnouncedResult> results)
 {
-    // Each box by its accessible name, with its text as shown and, where
-    // the box has one, its description.
-    QStringList parts;
-    for (const QLineEdit *box : boxes) {
-        QString part = box->accessibleName() + QStringLiteral(": ") + box->text();
-        if (!box->accessibleDescription().isEmpty())
-            part += QStringLiteral(". ") + box->accessibleDescription();
-        parts.append(part);
+    // Each box by its accessible name, with its value once; its working is
+    // on the screen and in its description, not read out again.
+    std::string message;
+    for (const auto &[box, value] : results) {
+        if (!message.empty())
+            message += urn::kAnnouncementSeparator;
+        const QByteArray name = box->accessibleName().toUtf8();
+        const QByteArray shown = box->text().toUtf8();
+        message += urn::resultAnnouncement(utf8View(name), value, utf8View(shown));
     }
-    m_announcer->announce(parts.join(QStringLiteral("; ")));
+    m_announcer->announce(QString::fromStdString(message));
 }
 
 void Form1::calculateSectionProbabilities()
@@ -160,21 +163,24 @@ void Form1::calculateSectionProbabilities()
         writeWorking(m_sectionResults[i],
             urn::sectionWorking(int(i) + 1, white, black, utf8View(separator)));
     }
-    announceResults({ m_sectionResults[0], m_sectionResults[1], m_sectionResults[2] });
+    announceResults(
+        { { m_sectionResults[0], urn::sectionFraction(m_counts.White1, m_counts.Black1) },
+            { m_sectionResults[1], urn::sectionFraction(m_counts.White2, m_counts.Black2) },
+            { m_sectionResults[2], urn::sectionFraction(m_counts.White3, m_counts.Black3) } });
 }
 
 void Form1::calculateTotalProbability()
 {
     writeResult(m_totalResult, urn::TotalProbability(m_counts));
     writeWorking(m_totalResult, urn::totalWorking(m_counts, utf8View(decimalSeparator())));
-    announceResults({ m_totalResult });
+    announceResults({ { m_totalResult, urn::totalFraction(m_counts) } });
 }
 
 void Form1::calculatePooledProbability()
 {
     writeResult(m_pooledResult, urn::PooledProbability(m_counts));
     writeWorking(m_pooledResult, urn::pooledWorking(m_counts, utf8View(decimalSeparator())));
-    announceResults({ m_pooledResult });
+    announceResults({ { m_pooledResult, urn::pooledFraction(m_counts) } });
 }
 
 void Form1::setPanelMode(PanelMode mode)

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "fraction.h"
 #include "urncounts.h"
 
 #include <QWidget>
@@ -65,7 +66,11 @@ private:
     static void writeWorking(QLineEdit *box, const std::string &working);
     // Reads the boxes just written out to a screen reader, which follows
     // only the focus: the button that was pressed.
-    void announceResults(std::initializer_list<const QLineEdit *> boxes);
+    struct AnnouncedResult {
+        const QLineEdit *box;
+        urn::Fraction value; // exact, as the working has it
+    };
+    void announceResults(std::initializer_list<AnnouncedResult> results);
 
     // The controls the handlers write, taken from the built window once.
     std::array<QLineEdit *, 3> m_sectionResults {}; // Text7, Text8, Text9
