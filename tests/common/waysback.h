@@ -13,7 +13,7 @@
 namespace urntest {
 
 // How the help window is left for the main window.
-enum class WayBack { BackButton, SpaceAfterOpening, CloseThroughFrame };
+enum class WayBack { BackButton, SpaceAfterOpening, Escape, CloseThroughFrame };
 
 struct NamedWayBack {
     WayBack way;
@@ -23,6 +23,7 @@ struct NamedWayBack {
 inline constexpr NamedWayBack kWaysBack[] = {
     { WayBack::BackButton, "Назад clicked" },
     { WayBack::SpaceAfterOpening, "Space right after opening" },
+    { WayBack::Escape, "Esc" },
     { WayBack::CloseThroughFrame, "closed through the frame" },
 };
 
@@ -36,6 +37,9 @@ inline void goBack(Form2 &help, WayBack way)
     case WayBack::SpaceAfterOpening:
         // "Назад" has the focus when the window opens.
         QTest::keyClick(help.windowHandle(), Qt::Key_Space);
+        break;
+    case WayBack::Escape:
+        QTest::keyClick(help.windowHandle(), Qt::Key_Escape);
         break;
     case WayBack::CloseThroughFrame:
         // The path of the frame's close button: a close request to the window.

@@ -191,6 +191,7 @@ private slots:
     void goesBack_data();
     void goesBack();
     void informationBox();
+    void escapeClosesTheInformationBoxFirst();
 
 private:
     template <typename T> T *control(const char *name) const
@@ -634,6 +635,33 @@ void TestForm2::informationBox()
     QVERIFY(QApplication::activeModalWidget() == nullptr);
     QVERIFY(m_form->isVisible());
     QCOMPARE(back.count(), 0);
+}
+
+// Esc goes back from the help window, but while the information box is
+// open it closes the box alone, as in any dialog.
+void TestForm2::escapeClosesTheInformationBoxFirst()
+{
+    showForm();
+    QSignalSpy back(m_form.get(), &Form2::backRequested);
+    bool boxOpen = false;
+    QTimer::singleShot(0, this, [&] {
+        QWidget *box = QApplication::activeModalWidget();
+        boxOpen = box != nullptr;
+        if (box)
+            QTest::keyClick(box, Qt::Key_Escape);
+    });
+    QTest::mouseClick(control<QPushButton>("Command2"), Qt::LeftButton);
+    QVERIFY(boxOpen);
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+    QVERIFY(m_form->isVisible());
+    QCOMPARE(back.count(), 0);
+
+    // The offscreen platform leaves the closed box active.
+    m_form->activateWindow();
+    QTRY_COMPARE(QGuiApplication::focusWindow(), m_form->windowHandle());
+    QTest::keyClick(m_form->windowHandle(), Qt::Key_Escape);
+    QCOMPARE(back.count(), 1);
+    QVERIFY(m_form->isHidden());
 }
 
 QTEST_MAIN(TestForm2)

@@ -8,10 +8,12 @@
 
 #include "form1.h"
 #include "form2.h"
+#include "programpalette.h"
 #include "waysback.h"
 #include "windowtesting.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -47,6 +49,32 @@ Snapshot take(const Form1 &form)
     for (const QLabel *label : form.findChildren<QLabel *>())
         shot.texts.append(label->objectName() + u'=' + label->text());
     return shot;
+}
+
+// The pixels of a button's picture in the colour of the focus ring.
+int ringPixels(QWidget *button)
+{
+    const QImage picture = button->grab().toImage();
+    int count = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x)
+            count += picture.pixelColor(x, y) == programpalette::kFocus;
+    }
+    return count;
+}
+
+// Whether the button shows the ring all round it: as many ring pixels as
+// a line round its inside at least, where the other button has none.
+void verifyRing(QWidget *focused, QWidget *other, bool ring)
+{
+    QVERIFY(focused->hasFocus());
+    QCOMPARE(ringPixels(other), 0);
+    const int round = 2 * (focused->width() + focused->height()) - 24; // less the corners
+    if (ring)
+        QVERIFY2(ringPixels(focused) >= round,
+            qPrintable(u"%1 ring pixels"_qs.arg(ringPixels(focused))));
+    else
+        QCOMPARE(ringPixels(focused), 0);
 }
 
 QList<Form2 *> HelpWindows()
@@ -129,6 +157,8 @@ private slots:
     void oneHelpWindowEver();
     void preparedWhileHeldShownOnRelease_data();
     void preparedWhileHeldShownOnRelease();
+    void focusRingWhenShownFromTheKeyboard_data();
+    void focusRingWhenShownFromTheKeyboard();
 };
 
 void TestHelpNavigation::backToTheMainWindowAsItWasLeft_data()
@@ -267,3 +297,46 @@ void TestHelpNavigation::preparedWhileHeldShownOnRelease()
 
 QTEST_MAIN(TestHelpNavigation)
 #include "tst_helpnavigation.moc"
+
+// How the user goes to the help window and back.
+enum class Input { Keyboard, KeyboardWithEsc, Pointer };
+
+void TestHelpNavigation::focusRingWhenShownFromTheKeyboard_data()
+{
+    QTest::addColumn<Input>("input");
+    QTest::newRow("Space on Справка, Space on Назад") << Input::Keyboard;
+    QTest::newRow("Space on Справка, Esc") << Input::KeyboardWithEsc;
+    QTest::newRow("clicks") << Input::Pointer;
+}
+
+void TestHelpNavigation::focusRingWhenShownFromTheKeyboard()
+{
+    QFETCH(Input, input);
+    const bool keyboard = input != Input::Pointer;
+    Form1 form;
+    QVERIFY(urntest::showActive(form));
+    auto *help = urntest::control<QPushButton>(form, "Command5");
+    auto *widen = urntest::control<QPushButton>(form, "Command6");
+    help->setFocus();
+    if (keyboard)
+        QTest::keyClick(help, Qt::Key_Space);
+    else
+        QTest::mouseClick(help, Qt::LeftButton);
+
+    const QList<Form2 *> made = HelpWindows();
+    QCOMPARE(made.size(), 1);
+    Form2 *form2 = made.front();
+    QVERIFY(QTest::qWaitForWindowActive(form2));
+    auto *back = urntest::control<QPushButton>(*form2, "Command1");
+    auto *about = urntest::control<QPushButton>(*form2, "Command2");
+    verifyRing(back, about, keyboard);
+
+    if (input == Input::Keyboard)
+        QTest::keyClick(back, Qt::Key_Space);
+    else if (input == Input::KeyboardWithEsc)
+        QTest::keyClick(back, Qt::Key_Escape);
+    else
+        QTest::mouseClick(back, Qt::LeftButton);
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    verifyRing(help, widen, keyboard);
+}

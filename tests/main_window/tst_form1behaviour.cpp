@@ -733,7 +733,7 @@ void Form1Behaviour::closingEndsTheProgram()
     }
     QVERIFY(help);
     help->hide();
-    emit help->backRequested();
+    emit help->backRequested(windowshowing::ShownBy::Pointer);
     QVERIFY(form.isVisible());
 
     // A close request from the window system, as the frame's close button

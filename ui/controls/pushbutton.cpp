@@ -40,6 +40,7 @@ void PushButton::keyPressEvent(QKeyEvent *event)
 
 void PushButton::keyReleaseEvent(QKeyEvent *event)
 {
+    m_clickedFromKeyboard = true;
     if (!isEnter(*event)) {
         QPushButton::keyReleaseEvent(event);
         return;
@@ -47,4 +48,10 @@ void PushButton::keyReleaseEvent(QKeyEvent *event)
     QKeyEvent space = asSpace(*event);
     QPushButton::keyReleaseEvent(&space);
     event->setAccepted(space.isAccepted());
+}
+
+void PushButton::mouseReleaseEvent(QMouseEvent *event)
+{
+    m_clickedFromKeyboard = false;
+    QPushButton::mouseReleaseEvent(event);
 }

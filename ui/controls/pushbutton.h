@@ -15,7 +15,15 @@ class PushButton : public QPushButton {
 public:
     explicit PushButton(QWidget *parent = nullptr);
 
+    // Whether the last click came from the keyboard rather than the
+    // pointer, for a handler that shows a window the way it was asked for.
+    bool clickedFromKeyboard() const { return m_clickedFromKeyboard; }
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    bool m_clickedFromKeyboard = false;
 };

@@ -9,9 +9,11 @@
 #include "form2layout.h"
 #include "linedlabel.h"
 #include "placement.h"
+#include "pushbutton.h"
 
 #include <QCloseEvent>
 #include <QPushButton>
+#include <QShortcut>
 
 Form2::Form2(QWidget *parent)
     : QWidget(parent)
@@ -21,9 +23,16 @@ Form2::Form2(QWidget *parent)
         this, QStringLiteral("Справка"), form2layout::kClientSize, form2layout::kBackground);
     const BuiltControls built = buildControls(this, form2layout::controls());
 
-    auto *back = built.control<QPushButton>("Command1");
+    auto *back = built.control<PushButton>("Command1");
     auto *about = built.control<QPushButton>("Command2");
-    connect(back, &QPushButton::clicked, this, &Form2::goBack);
+    connect(back, &QPushButton::clicked, this, [this, back] {
+        goBack(back->clickedFromKeyboard() ? windowshowing::ShownBy::Keyboard
+                                           : windowshowing::ShownBy::Pointer);
+    });
+    // Esc leaves the window as "Назад" does, as in a dialog; the information
+    // box, while open, takes the key itself.
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
+        [this] { goBack(windowshowing::ShownBy::Keyboard); });
     connect(about, &QPushButton::clicked, this, &Form2::showAboutBox);
 
     // "Назад" has the lowest tab index of the controls that take the focus.
@@ -45,13 +54,13 @@ void Form2::closeEvent(QCloseEvent *event)
 {
     event->ignore();
     if (isVisible())
-        goBack();
+        goBack(windowshowing::ShownBy::Pointer);
 }
 
-void Form2::goBack()
+void Form2::goBack(windowshowing::ShownBy by)
 {
     hide();
-    emit backRequested();
+    emit backRequested(by);
 }
 
 void Form2::showAboutBox()

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "windowshowing.h"
+
 #include <QWidget>
 
 class AboutBox;
@@ -11,8 +13,8 @@ class QCloseEvent;
 // The help window: three short texts on the solution beside two drawings of
 // the urn, with and without its partitions, built from the control table in
 // form2layout. It holds no data. It hides itself and asks for the main
-// window when the user presses "Назад" or closes it through its frame, and
-// "О программе" opens the information box.
+// window when the user presses "Назад" or Esc or closes it through its
+// frame, and "О программе" opens the information box.
 class Form2 : public QWidget {
     Q_OBJECT
 public:
@@ -24,8 +26,9 @@ public:
     void prepare();
 
 signals:
-    // Emitted after the window has hidden itself.
-    void backRequested();
+    // Emitted after the window has hidden itself; the main window is to
+    // be shown the way the user asked (windowshowing.h).
+    void backRequested(windowshowing::ShownBy by);
 
 protected:
     // A close through the frame is turned into "Назад": the window is only
@@ -33,7 +36,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    void goBack();
+    void goBack(windowshowing::ShownBy by);
     void showAboutBox();
 
     // Made on the first "О программе" and shown again each time after: a

@@ -13,7 +13,9 @@
 #include "linedlabel.h"
 #include "placement.h"
 #include "probability.h"
+#include "pushbutton.h"
 #include "twips.h"
+#include "windowshowing.h"
 #include "working.h"
 
 #include <QCloseEvent>
@@ -82,9 +84,9 @@ Form1::Form1(QWidget *parent)
         [this] { setPanelMode(PanelMode::Expanded); });
     connect(built.control<QPushButton>("Command3"), &QPushButton::clicked, this,
         [this] { setPanelMode(PanelMode::Collapsed); });
-    auto *help = built.control<QPushButton>("Command5");
-    connect(help, &QPushButton::pressed, this, &Form1::prepareHelp);
-    connect(help, &QPushButton::clicked, this, &Form1::openHelp);
+    m_helpButton = built.control<PushButton>("Command5");
+    connect(m_helpButton, &QPushButton::pressed, this, &Form1::prepareHelp);
+    connect(m_helpButton, &QPushButton::clicked, this, &Form1::openHelp);
 
     load();
 
@@ -198,7 +200,8 @@ void Form1::prepareHelp()
         m_help = std::make_unique<Form2>();
         // The help window hides itself first; this window comes back as it
         // was left.
-        connect(m_help.get(), &Form2::backRequested, this, &QWidget::show);
+        connect(m_help.get(), &Form2::backRequested, this,
+            [this](windowshowing::ShownBy by) { windowshowing::show(this, by); });
         m_help->prepare();
     }
 }
@@ -207,7 +210,9 @@ void Form1::openHelp()
 {
     prepareHelp();
     hide();
-    m_help->show();
+    windowshowing::show(m_help.get(),
+        m_helpButton->clickedFromKeyboard() ? windowshowing::ShownBy::Keyboard
+                                            : windowshowing::ShownBy::Pointer);
 }
 
 void Form1::closeEvent(QCloseEvent *event)

@@ -15,6 +15,7 @@
 
 class Announcer;
 class Form2;
+class PushButton;
 class QLabel;
 class QLineEdit;
 namespace form1layout {
@@ -77,6 +78,7 @@ private:
     QLineEdit *m_totalResult = nullptr; // Text10
     QLineEdit *m_pooledResult = nullptr; // Text14
     QWidget *m_panelEdge = nullptr; // Line2, shown only in the wide window
+    PushButton *m_helpButton = nullptr; // Command5
 
     urn::UrnCounts m_counts;
     PanelMode m_panelMode = PanelMode::Expanded; // as designed, until loaded
