@@ -24,6 +24,9 @@ namespace urn {
 // fraction, which the double result may miss in its fifteenth digit.
 // The counts must be whole numbers from 0 to 9.
 
+// The heading of the workings where they are shown after a "Расчет".
+inline constexpr std::string_view kWorkingHeading = "Ход решения:";
+
 // P(A|Hi) of section 1, 2 or 3.
 std::string sectionWorking(
     int section, double white, double black, std::string_view decimalSeparator);

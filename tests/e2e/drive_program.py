@@ -319,7 +319,7 @@ class Scenario:
               repr(names))
         check(all(self.a11y.text(obj) == "" for obj in boxes.values()), "every box starts empty")
         equal(boxes[10].description,
-              "Р(А) и ход решения появятся после нажатия кнопки «Расчет» в рамке Р(А).",
+              "Р(А) появится после нажатия кнопки «Расчет» в рамке Р(А), а ход решения — вверху окна.",
               "Text10 says before its first calculation what it will show")
         captions = {COMMAND1: "Расчет", COMMAND2: "Расчет", COMMAND4: "Расчет",
                     COMMAND3: "<- Стянуть", COMMAND5: "Справка", COMMAND6: "Проверить>",

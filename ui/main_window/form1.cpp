@@ -17,6 +17,7 @@
 #include "twips.h"
 #include "windowshowing.h"
 #include "working.h"
+#include "workingballoon.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -48,6 +49,7 @@ Form1::Form1(QWidget *parent)
     : QWidget(parent)
     , m_announcer(new Announcer(this))
 {
+    m_workingBalloon = new WorkingBalloon(this);
     setObjectName(QStringLiteral("Form1"));
     // The result boxes are disabled and carry their working as tooltips,
     // which must show also while another window is active, or with no
@@ -159,12 +161,15 @@ void Form1::calculateSectionProbabilities()
         { { m_counts.White1, m_counts.Black1 }, { m_counts.White2, m_counts.Black2 },
             { m_counts.White3, m_counts.Black3 } }
     };
+    QStringList workings;
     for (std::size_t i = 0; i < sections.size(); ++i) {
         const auto [white, black] = sections[i];
         writeResult(m_sectionResults[i], urn::SectionProbability(white, black));
         writeWorking(m_sectionResults[i],
             urn::sectionWorking(int(i) + 1, white, black, utf8View(separator)));
+        workings.append(m_sectionResults[i]->toolTip());
     }
+    showWorking(form1layout::kLeftWorkingArea, workings.join(QLatin1Char('\n')));
     announceResults(
         { { m_sectionResults[0], urn::sectionFraction(m_counts.White1, m_counts.Black1) },
             { m_sectionResults[1], urn::sectionFraction(m_counts.White2, m_counts.Black2) },
@@ -175,6 +180,7 @@ void Form1::calculateTotalProbability()
 {
     writeResult(m_totalResult, urn::TotalProbability(m_counts));
     writeWorking(m_totalResult, urn::totalWorking(m_counts, utf8View(decimalSeparator())));
+    showWorking(form1layout::kLeftWorkingArea, m_totalResult->toolTip());
     announceResults({ { m_totalResult, urn::totalFraction(m_counts) } });
 }
 
@@ -182,7 +188,18 @@ void Form1::calculatePooledProbability()
 {
     writeResult(m_pooledResult, urn::PooledProbability(m_counts));
     writeWorking(m_pooledResult, urn::pooledWorking(m_counts, utf8View(decimalSeparator())));
+    // Where it can be seen: the right panel shows only in the wide window.
+    showWorking(m_panelMode == PanelMode::Expanded ? form1layout::kRightWorkingArea
+                                                   : form1layout::kLeftWorkingArea,
+        m_pooledResult->toolTip());
     announceResults({ { m_pooledResult, urn::pooledFraction(m_counts) } });
+}
+
+void Form1::showWorking(const QRect &area, const QString &working)
+{
+    m_workingBalloon->showIn(area,
+        QString::fromUtf8(urn::kWorkingHeading.data(), qsizetype(urn::kWorkingHeading.size())),
+        working);
 }
 
 void Form1::setPanelMode(PanelMode mode)

@@ -18,6 +18,8 @@ class Form2;
 class PushButton;
 class QLabel;
 class QLineEdit;
+class QRect;
+class WorkingBalloon;
 namespace form1layout {
 struct InputTie;
 }
@@ -72,6 +74,9 @@ private:
         urn::Fraction value; // exact, as the working has it
     };
     void announceResults(std::initializer_list<AnnouncedResult> results);
+    // Shows the working of the results just written in view, over an area
+    // of form1layout, until the next key or click.
+    void showWorking(const QRect &area, const QString &working);
 
     // The controls the handlers write, taken from the built window once.
     std::array<QLineEdit *, 3> m_sectionResults {}; // Text7, Text8, Text9
@@ -84,4 +89,5 @@ private:
     PanelMode m_panelMode = PanelMode::Expanded; // as designed, until loaded
     std::unique_ptr<Form2> m_help; // made on the first "Справка"
     Announcer *m_announcer;
+    WorkingBalloon *m_workingBalloon = nullptr;
 };

@@ -5,6 +5,7 @@
 
 #include "captions.h"
 #include "controlrow.h"
+#include "twips.h"
 #include "urncounts.h"
 
 #include <QColor>
@@ -46,6 +47,13 @@ inline constexpr InputTie kInputTies[] = {
     { "Text5", &urn::UrnCounts::White3, "Label21", urn::WhiteCaption },
     { "Text6", &urn::UrnCounts::Black3, "Label23", urn::BlackCaption },
 };
+
+// Where the working of a "Расчет" is shown (WorkingBalloon): over the
+// statement, above the input rows, where it covers no control the learner
+// works with; the right panel's "Расчет" shows it over the top of that
+// panel while the window is wide.
+inline constexpr QRect kLeftWorkingArea = twips::rect(60, 30, 4560, 1140);
+inline constexpr QRect kRightWorkingArea = twips::rect(4740, 30, 2880, 1140);
 
 std::span<const ControlRow> controls();
 
