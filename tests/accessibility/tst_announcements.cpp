@@ -118,6 +118,14 @@ void TestAnnouncements::announcement()
     QCOMPARE(iface->child(0)->text(QAccessible::Name), message);
     QVERIFY(announcer->isVisible());
     QVERIFY(announcer->geometry().isEmpty());
+
+    // Hidden with the window (for the help window), and not shown again
+    // with it: the results are not read out a second time.
+    window.hide();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(shown->count, 2);
+    QVERIFY(!announcer->isVisible());
 }
 
 QTEST_MAIN(TestAnnouncements)

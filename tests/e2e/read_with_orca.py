@@ -67,11 +67,21 @@ FOCUS_TABLE = [
 ]
 
 
+# Shown with each result in a balloon that Orca finds on the screen, but
+# must not read out after the results' announcement.
+WORKING_HEADING = "Ход решения:"
+
+# How long after a step's last expected words Orca is given to say more
+# before the step is judged for what it must not say.
+SETTLE = 0.3  # seconds
+
+
 class Step:
-    def __init__(self, what, keys, expected):
+    def __init__(self, what, keys, expected, unsaid=()):
         self.what = what
         self.keys = keys  # xdotool key names, pressed one after the other
         self.expected = expected  # Orca's utterances, in this order
+        self.unsaid = unsaid  # words that no utterance of the step may hold
 
 
 def tabs(start, stop, key="Tab"):
@@ -104,16 +114,19 @@ def learner_path():
         *tabs("Text5", "Text5"),
         *tabs("Text5", "Command2"),
         Step("press Расчет of Р(А) with Enter", [ENTER],
-             [NOTIFICATION, "Р(А), полная вероятность: одна шестая, в поле 0,166666."]),
+             [NOTIFICATION, "Р(А), полная вероятность: одна шестая, в поле 0,166666."],
+             unsaid=[WORKING_HEADING]),
         *tabs("Command2", "Command1"),
         Step("press Расчет of Р(А|Н) with Space", [SPACE],
              [NOTIFICATION, "Р(А при Н1), секция 1: 0. Р(А при Н2), секция 2: 0. "
-                            "Р(А при Н3), секция 3: одна вторая, в поле 0,5."]),
+                            "Р(А при Н3), секция 3: одна вторая, в поле 0,5."],
+             unsaid=[WORKING_HEADING]),
         # The right panel's Расчет, out of sight in the narrow window but
         # in the focus table.
         *tabs("Command1", "Command4"),
         Step("press Расчет without partitions with Enter", [ENTER],
-             [NOTIFICATION, "Вероятность без перегородок: одна вторая, в поле 0,5."]),
+             [NOTIFICATION, "Вероятность без перегородок: одна вторая, в поле 0,5."],
+             unsaid=[WORKING_HEADING]),
         *tabs("Command4", "Command5", key="shift+Tab"),
         Step("press Справка with Enter", [ENTER], [f"Справка {FRAME}.", *button("Назад")]),
         Step("Tab to О программе", ["Tab"], button("О программе")),
@@ -122,7 +135,9 @@ def learner_path():
               *button("ОК")]),
         Step("press ОК with Enter", [ENTER], [f"Справка {FRAME}.", *button("О программе")]),
         Step("Shift+Tab to Назад", ["shift+Tab"], button("Назад")),
-        Step("press Назад with Space", [SPACE], [f"Задача2 {FRAME}.", *button("Справка")]),
+        # The last results are not announced again as the window comes back.
+        Step("press Назад with Space", [SPACE], [f"Задача2 {FRAME}.", *button("Справка")],
+             unsaid=[NOTIFICATION]),
     ]
 
 
@@ -163,6 +178,12 @@ def walk(reader, report, program_argv, desktop_env):
         except Failure:
             reader.check_running()
             raise
+        if step.unsaid:
+            time.sleep(SETTLE)
+            extra = [text for text in output.said_since(mark)
+                     if any(words in text for words in step.unsaid)]
+            if extra:
+                raise Failure(f"{step.what}: Orca also said {extra!r}")
         report.ok(step.what, said[-1].when - started, said)
 
 

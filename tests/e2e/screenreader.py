@@ -121,6 +121,11 @@ class OrcaOutput:
         with self._said:
             return len(self._utterances)
 
+    def said_since(self, mark):
+        """The texts Orca has said since mark, in order."""
+        with self._said:
+            return [u.text for u in self._utterances[mark:]]
+
     def wait_for(self, expected, mark, timeout=UTTERANCE_TIMEOUT):
         """Waits until Orca has said each of the expected texts, in this
         order, since mark (other words may come between them); returns

@@ -3,6 +3,7 @@
 #include "announcer.h"
 
 #include <QAccessibleWidget>
+#include <QEvent>
 
 namespace {
 
@@ -36,6 +37,9 @@ Announcer::Announcer(QWidget *parent)
     Q_UNUSED(installed);
 
     setObjectName(QStringLiteral("Announcer"));
+    // The last message goes with its window: left shown, it would appear
+    // again when the window is shown again, and be read out a second time.
+    parent->installEventFilter(this);
     for (QWidget *widget : { static_cast<QWidget *>(this), m_message }) {
         widget->setFocusPolicy(Qt::NoFocus);
         widget->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -51,6 +55,13 @@ void Announcer::announce(const QString &message)
     hide();
     m_message->setAccessibleName(message);
     show();
+}
+
+bool Announcer::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == parentWidget() && event->type() == QEvent::Hide)
+        hide();
+    return false;
 }
 
 QString Announcer::message() const

@@ -25,6 +25,9 @@ public:
     void announce(const QString &message);
     QString message() const;
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     QWidget *m_message; // the label, for screen readers only
 };
