@@ -374,7 +374,9 @@ class Scenario:
 
         # The pointer resting on the disabled Text10 brings up its working,
         # which a screen reader also gets as the box's description.
-        working = self.number("Р(А) = 1/3 · 0 + 1/3 · 2/3 + 1/3 · 0 = 2/9 ≈ 0.222222222222222")
+        working = self.number("Р(А) = Р(Н1)·Р(А|Н1) + Р(Н2)·Р(А|Н2) + Р(Н3)·Р(А|Н3) = "
+                              "1/3 · (0 + 2/3 + 0) = 1/3 · 2/3 = 2/9 ≈ 0.222222222222222 "
+                              "(секции 1 и 3 пусты, поэтому Р(А|Н1) = Р(А|Н3) = 0)")
         self.user.point_at(boxes[10])
         tooltip = wait_for("a tooltip over Text10", self.a11y.shown_tooltip_text)
         equal(tooltip, working, "Text10's tooltip after Расчет is its working")
