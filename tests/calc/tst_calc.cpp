@@ -236,6 +236,7 @@ private slots:
     void decimalExpansion();
     void everySectionAgainstExactFraction();
     void everyUrnAgainstExactFractions();
+    void everyUrnsFractionsInWords();
 };
 
 void CalcTest::initTestCase()
@@ -791,6 +792,46 @@ void CalcTest::everyUrnAgainstExactFractions()
     QCOMPARE(pooled.faultCount(), 0);
     QCOMPARE(totalFractions.faultCount(), 0);
     QCOMPARE(pooledFractions.faultCount(), 0);
+}
+
+// Every P(A) and pooled fraction of urns of counts 0 to 9 reads as words:
+// no digit or sign left, no word missing, and the last word an ordinal
+// (or, for a whole value, "ноль" or "один"). Their denominators stay
+// within what fractionWords() writes.
+void CalcTest::everyUrnsFractionsInWords()
+{
+    std::set<std::pair<std::int64_t, std::int64_t>> fractions;
+    for (int urnIndex = 0; urnIndex < 1'000'000; ++urnIndex) {
+        double n[6];
+        for (int i = 0, rest = urnIndex; i < 6; ++i, rest /= 10)
+            n[5 - i] = rest % 10;
+        const UrnCounts counts { n[0], n[1], n[2], n[3], n[4], n[5] };
+        for (const urn::Fraction &value :
+            { urn::totalFraction(counts), urn::pooledFraction(counts) })
+            fractions.insert({ value.numerator(), value.denominator() });
+    }
+    const QRegularExpression ordinalEnd(QStringLiteral("(ая|ья|ых|их)$"));
+    int checked = 0;
+    for (const auto &[numerator, denominator] : fractions) {
+        const urn::Fraction value(numerator, denominator);
+        const QString words = toQString(urn::fractionWords(value));
+        const QString what = fractionString(value) + QStringLiteral(": ") + words;
+        QVERIFY2(!words.isEmpty() && !words.contains(QStringLiteral("  "))
+                && !words.startsWith(u' ') && !words.endsWith(u' '),
+            qPrintable(what));
+        for (const QChar c : words)
+            QVERIFY2(c == u' ' || (c.isLetter() && c.script() == QChar::Script_Cyrillic),
+                qPrintable(what));
+        if (value.isWhole())
+            QVERIFY2(words == QStringLiteral("ноль") || words == QStringLiteral("один"),
+                qPrintable(what));
+        else // a whole number of thousands would end in "тысяча", "тысячи" or "тысяч"
+            QVERIFY2(ordinalEnd.match(words).hasMatch()
+                    && !words.section(u' ', -1).startsWith(QStringLiteral("тысяч")),
+                qPrintable(what));
+        ++checked;
+    }
+    qInfo("%d distinct fractions in words", checked);
 }
 
 QTEST_GUILESS_MAIN(CalcTest)
