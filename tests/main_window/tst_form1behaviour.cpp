@@ -555,6 +555,24 @@ void Form1Behaviour::input_data()
     row("lone low surrogate then digit, refused", {}, End, Paste, QString(QChar(0xDE00)) + u"3"_s,
         {});
     row("blank and digit pasted", {}, End, Paste, u" 2"_s, u" "_s);
+    // Characters that show nothing never become the box's character.
+    row("NUL and digit pasted", {}, End, Paste, QString(QChar(0)) + u"3"_s, u"3"_s);
+    row("tab and digit pasted", {}, End, Paste, u"\t5"_s, u"5"_s);
+    row("right-to-left override and digit pasted", {}, End, Paste, u"\u202E7"_s, u"7"_s);
+    row("marks around a digit pasted", {}, End, Paste, u"\u200F4\u200E"_s, u"4"_s);
+    row("marks around a digit from the menu", {}, End, MenuPaste, u"\u200F3\u200E"_s, u"3"_s);
+    row("marks around a digit dropped", {}, End, Drop, u"\u200F3\u200E"_s, u"3"_s);
+    row("marks around a digit from an input method", {}, End, InputMethod, u"\u200F3\u200E"_s,
+        u"3"_s);
+    row("marks around a digit over the selection", u"9"_s, Selection, Paste, u"\u200F3\u200E"_s,
+        u"3"_s);
+    row("marks only pasted, refused", {}, End, Paste, u"\u200F\u200E\u2066"_s, {});
+    row("mark pasted over the selection, refused", u"5"_s, Selection, Paste, u"\u200F"_s, u"5"_s);
+    row("mark typed, refused", {}, End, Keys, u"\u200F"_s, {});
+    row("mark typed before a digit", {}, End, Keys, u"\u200F6"_s, u"6"_s);
+    row("joiner typed after a digit, refused", u"3"_s, End, Keys, u"\u200D"_s, u"3"_s);
+    row("zero-width space and byte order mark pasted", {}, End, Paste, u"\u200B\uFEFF2"_s, u"2"_s);
+    row("escape sequence pasted", {}, End, Paste, u"\u001B[31m"_s, u"["_s);
 }
 
 void Form1Behaviour::input()
@@ -628,6 +646,11 @@ void Form1Behaviour::undoKeepsTheHistory_data()
     row("input method commit cut over the selection", u"1"_s, true, InputMethod, u"23"_s, u"2"_s,
         u"1"_s);
     row("drop cut into an empty box", {}, false, Drop, u"678"_s, u"6"_s, {});
+    row("marks dropped from a paste", {}, false, Paste, u"\u200F3\u200E"_s, u"3"_s, {});
+    row("marks dropped from a paste over the selection", u"9"_s, true, Paste, u"\u202E7"_s, u"7"_s,
+        u"9"_s);
+    row("marks dropped from an input method commit", {}, false, InputMethod, u"\u200F8"_s, u"8"_s,
+        {});
     // Not cut: as before, Ctrl+Z takes back the entry or, for one that
     // was refused, the typing before it.
     row("one character pasted over the selection", u"9"_s, true, Paste, u"7"_s, u"7"_s, u"9"_s);

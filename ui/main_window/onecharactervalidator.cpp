@@ -3,10 +3,14 @@
 
 #include "onecharactervalidator.h"
 
+#include "visibletext.h"
+
 #include <QLineEdit>
 #include <QTextBoundaryFinder>
 
 #include <algorithm>
+#include <cstddef>
+#include <string>
 #include <utility>
 
 namespace {
@@ -26,6 +30,21 @@ QStringView firstGrapheme(QStringView text)
     QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text.data(), int(text.size()));
     const qsizetype end = finder.toNextBoundary();
     return text.first(end > 0 ? end : text.size());
+}
+
+// The text without the characters that show nothing (see urn::VisibleText).
+// A text with a lone surrogate is left as it is: UTF-8 cannot carry it, and
+// the one-character rule refuses it.
+QString visibleText(const QString &text)
+{
+    if (!text.isValidUtf16())
+        return text;
+    const QByteArray utf8 = text.toUtf8();
+    const std::string visible
+        = urn::VisibleText({ utf8.constData(), static_cast<std::size_t>(utf8.size()) });
+    if (visible.size() == static_cast<std::size_t>(utf8.size()))
+        return text;
+    return QString::fromUtf8(visible.data(), static_cast<qsizetype>(visible.size()));
 }
 
 } // namespace
@@ -57,7 +76,7 @@ QString OneCharacterValidator::takeCut()
 
 QValidator::State OneCharacterValidator::validate(QString &input, int &pos) const
 {
-    if (isAtMostOneCharacter(input))
+    if (isAtMostOneCharacter(input) && visibleText(input) == input)
         return Acceptable;
 
     // What the edit took out of the old text and put in: the two texts
@@ -75,10 +94,12 @@ QValidator::State OneCharacterValidator::validate(QString &input, int &pos) cons
     if (keptOfBefore > 0)
         return Invalid; // the old character stays, and there is no room beside it
 
-    const QStringView inserted = QStringView(input).sliced(head, input.size() - head - tail);
+    // Characters that show nothing are dropped before the rule: a box that
+    // held one would look empty and refuse the digit typed next.
+    const QString inserted = visibleText(input.sliced(head, input.size() - head - tail));
     const QStringView first = firstGrapheme(inserted);
     if (!isOneCodePoint(first))
-        return Invalid; // a lone surrogate, or a letter with its marks
+        return Invalid; // nothing visible, a lone surrogate, or a letter with its marks
     if (m_inEntry) {
         m_cut = first.toString();
         return Invalid;
