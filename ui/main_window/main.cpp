@@ -6,22 +6,27 @@
 
 #include "appearance.h"
 #include "commandline.h"
-#include "displayguard.h"
 #include "fonts.h"
 #include "form1.h"
 #include "runtimefolder.h"
+#include "startupguard.h"
 
 #include <QApplication>
+#include <QScreen>
 
 int main(int argc, char *argv[])
 {
     if (const std::optional<int> status = commandline::handleBeforeStart(argc, argv))
         return *status;
-    DisplayGuard displayGuard;
+    StartupGuard startup(runtimefolder::giveBack);
     fonts::loadConfiguration();
     runtimefolder::lendWhileStarting();
     QApplication app(argc, argv);
-    displayGuard.release();
+    // A plugin that found no screen (a framebuffer plugin without a
+    // framebuffer) would make the toolkit abort when the window is made.
+    if (!QGuiApplication::primaryScreen())
+        return startup.fail(QStringLiteral("Модуль «%1» не нашел ни одного экрана.")
+                                .arg(QGuiApplication::platformName()));
     // The windows are laid out left to right, whatever the language.
     QGuiApplication::setLayoutDirection(Qt::LeftToRight);
     // Lets Wayland desktops match the windows to the menu entry and icon.
@@ -29,5 +34,6 @@ int main(int argc, char *argv[])
     appearance::applyToApplication(app);
     Form1 form;
     form.show();
+    startup.release();
     return QApplication::exec();
 }

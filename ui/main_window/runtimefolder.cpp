@@ -18,16 +18,18 @@ QString &lentFolder()
     return path;
 }
 
-// Runs at the end of the application object's constructor. Only an empty
-// folder is removed: whatever the toolkit might have put there stays.
-void giveBack()
+} // namespace
+
+// Only an empty folder is removed: whatever the toolkit might have put there
+// stays.
+void runtimefolder::giveBack()
 {
+    if (lentFolder().isEmpty())
+        return;
     QDir().rmdir(lentFolder());
     lentFolder().clear();
     qunsetenv(kVariable);
 }
-
-} // namespace
 
 void runtimefolder::lendWhileStarting()
 {
@@ -38,5 +40,6 @@ void runtimefolder::lendWhileStarting()
     lentFolder() = QDir::tempPath() + QStringLiteral("/zadacha2-runtime-")
         + QString::number(QRandomGenerator::system()->generate64(), 16);
     qputenv(kVariable, QFile::encodeName(lentFolder()));
+    // Runs at the end of the application object's constructor.
     qAddPreRoutine(giveBack);
 }

@@ -16,4 +16,8 @@ namespace runtimefolder {
 // Before the application object is made.
 void lendWhileStarting();
 
+// Removes the lent folder, if any, and unsets the variable again: once the
+// application object stands, or when the program ends before that.
+void giveBack();
+
 } // namespace runtimefolder
