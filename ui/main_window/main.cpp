@@ -9,6 +9,7 @@
 #include "fonts.h"
 #include "form1.h"
 #include "runtimefolder.h"
+#include "sessionbus.h"
 #include "startupguard.h"
 
 #include <QApplication>
@@ -19,6 +20,7 @@ int main(int argc, char *argv[])
     if (const std::optional<int> status = commandline::handleBeforeStart(argc, argv))
         return *status;
     StartupGuard startup(runtimefolder::giveBack);
+    sessionbus::preventAutolaunch();
     fonts::loadConfiguration();
     runtimefolder::lendWhileStarting();
     QApplication app(argc, argv);
