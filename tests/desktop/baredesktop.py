@@ -174,3 +174,25 @@ def wait_exit(process, timeout=STEP_TIMEOUT):
         return process.wait(timeout=timeout)
     except subprocess.TimeoutExpired:
         raise Failure(f"the program did not end within {timeout:g} s") from None
+
+
+def traced_program(tracer, program):
+    """The pid of the program that strace started. strace also forks
+    short-lived children of its own at its start (to probe what the kernel
+    offers), so its child counts only once it runs the program."""
+    def child():
+        if tracer.poll() is not None:
+            raise Failure(f"strace ended with status {tracer.returncode}")
+        try:
+            with open(f"/proc/{tracer.pid}/task/{tracer.pid}/children") as children:
+                pids = children.read().split()
+        except OSError:
+            return None
+        for pid in pids:
+            try:
+                if os.path.samefile(f"/proc/{pid}/exe", program):
+                    return int(pid)
+            except OSError:  # gone, or not yet the program
+                continue
+        return None
+    return wait_for("the traced program", child)

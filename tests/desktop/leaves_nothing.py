@@ -21,7 +21,7 @@ import re
 import tempfile
 
 from baredesktop import (MAIN_TITLE, STEP_TIMEOUT, BareDesktop, Failure, run_test,
-                         test_arguments, wait_exit, wait_for)
+                         test_arguments, traced_program, wait_exit)
 
 CREATING_CALLS = ("mkdir", "mkdirat", "creat", "open", "openat", "link", "linkat",
                   "symlink", "symlinkat", "rename", "renameat", "renameat2", "mknod", "mknodat")
@@ -100,28 +100,6 @@ def main():
             raise Failure(f"the program warned: {output}")
         if left:
             raise Failure(f"left behind: {sorted(set(left))}")
-
-
-def traced_program(tracer, program):
-    """The pid of the program that strace started. strace also forks
-    short-lived children of its own at its start (to probe what the kernel
-    offers), so its child counts only once it runs the program."""
-    def child():
-        if tracer.poll() is not None:
-            raise Failure(f"strace ended with status {tracer.returncode}")
-        try:
-            with open(f"/proc/{tracer.pid}/task/{tracer.pid}/children") as children:
-                pids = children.read().split()
-        except OSError:
-            return None
-        for pid in pids:
-            try:
-                if os.path.samefile(f"/proc/{pid}/exe", program):
-                    return int(pid)
-            except OSError:  # gone, or not yet the program
-                continue
-        return None
-    return wait_for("the traced program", child)
 
 
 if __name__ == "__main__":
