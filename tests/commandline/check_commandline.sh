@@ -12,6 +12,8 @@ program=$1 version=$2 out=$3
 
 rm -rf "$out"
 mkdir -p "$out"
+# An abort is a failure to see, not a core to keep.
+ulimit -c 0
 source "$(dirname "${BASH_SOURCE[0]}")/../common/checks.sh"
 
 # run_case NAME STATUS ENV... -- ARGS...: runs the program with no display
@@ -55,14 +57,14 @@ run_case toolkit-options 0 -- -platform xcb -display :0 -platformtheme gtk3 \
 # Mistakes: what the stderr line must say. The toolkit's -reverse and
 # -stylesheet would mirror the window and move its controls: refused.
 mistakes=(
-    'bogus|Неизвестный параметр «bogus».|--bogus'
-    'reverse|Неизвестный параметр «reverse».|-reverse'
-    'stylesheet|Неизвестный параметр «stylesheet».|-stylesheet|/dev/null'
-    'style|Неизвестный параметр «style».|-style=Windows'
-    'positional|Лишний аргумент «urn.txt»: программа не принимает аргументов.|urn.txt'
+    'bogus|Неизвестный параметр «--bogus».|--bogus'
+    'reverse|Неизвестный параметр «-reverse».|-reverse'
+    'stylesheet|Неизвестный параметр «-stylesheet».|-stylesheet|/dev/null'
+    'style|Неизвестный параметр «-style».|-style=Windows'
+    'positional|Лишний аргумент «urn.txt» — программа не принимает аргументов.|urn.txt'
     'missing-value|Отсутствует значение после «-platform».|-platform'
-    'joined-value|Значение параметра пишется через пробел: «-platform offscreen», а не «-platform=offscreen».|-platform=offscreen'
-    'joined-long|Значение параметра пишется через пробел: «--display :0», а не «--display=:0».|--display=:0'
+    'joined-value|Значение параметра пишется через пробел — «-platform offscreen», а не «-platform=offscreen».|-platform=offscreen'
+    'joined-long|Значение параметра пишется через пробел — «--display :0», а не «--display=:0».|--display=:0'
 )
 for mistake in "${mistakes[@]}"; do
     IFS='|' read -r name message args <<<"$mistake"
@@ -73,14 +75,40 @@ for mistake in "${mistakes[@]}"; do
     [[ ! -s $out/$name.out ]] || fail "$name wrote to stdout"
 done
 
+# Control characters in an argument come out as escapes, on one line.
+escapes=(
+    'escaped|Лишний аргумент «a\nb\e[31m\a\u200F\\» — программа не принимает аргументов.'
+    'escaped-option|Неизвестный параметр «--x\ty\r».'
+)
+run_case escaped 1 -- $'a\nb\e[31m\a\u200f\\'
+run_case escaped-option 1 -- $'--x\ty\r=1'
+for escape in "${escapes[@]}"; do
+    name=${escape%%|*} message=${escape#*|}
+    [[ $(cat "$out/$name.err") == "zadacha2: $message" && $(wc -l <"$out/$name.err") == 1 ]] \
+        || fail "$name: stderr $(cat -A "$out/$name.err")"
+done
+
 # No display: none named, and one named where no server listens.
-no_display='zadacha2: нет доступа к графическому дисплею (X11 или Wayland): запустите программу в графическом сеансе.'
+no_display='zadacha2: Нет доступа к графическому дисплею (X11 или Wayland) — запустите программу в графическом сеансе.'
 run_case no-display 1 --
 run_case dead-display 1 DISPLAY=127.0.0.1:5987 --
 run_case dead-display-option 1 -- -display 127.0.0.1:5987
-for name in no-display dead-display dead-display-option; do
+run_case no-wayland 1 -u XDG_RUNTIME_DIR -- -platform wayland
+for name in no-display dead-display dead-display-option no-wayland; do
     [[ $(cat "$out/$name.err") == "$no_display" ]] || fail "$name: stderr $(cat "$out/$name.err")"
 done
+
+# Any other fatal failure of the start shows the toolkit's own reason, not
+# the line about the display.
+run_case no-such-plugin 1 -- -platform nosuchplugin
+grep -qF 'Could not find the Qt platform plugin "nosuchplugin"' "$out/no-such-plugin.err" \
+    || fail "-platform nosuchplugin: stderr $(cat "$out/no-such-plugin.err")"
+! grep -qF "$no_display" "$out/no-such-plugin.err" || fail "-platform nosuchplugin: the no-display line"
+# QT_FATAL_WARNINGS asks the toolkit to stop at the first warning: it does
+# (SIGABRT, no core here), once the warning is printed.
+run_case fatal-warnings 134 QT_FATAL_WARNINGS=1 --
+grep -q 'could not connect to display' "$out/fatal-warnings.err" \
+    || fail "QT_FATAL_WARNINGS=1: stderr $(cat "$out/fatal-warnings.err")"
 
 # -display reaches a real display: the window maps there.
 xvfb_pid='' program_pid=''
@@ -110,5 +138,25 @@ for _ in $(seq 300); do
 done
 [[ $mapped == yes ]] || fail "-display $display: no window; stderr: $(cat "$out/display.err")"
 
+# Plugins that load beside a display but cannot start here (no framebuffer,
+# no DRM device): status 1, no abort, the toolkit's reason in at most three
+# lines, and nothing left in TMPDIR or the working folder (the lent runtime
+# folder is given back on that path too).
+for platform in linuxfb eglfs; do
+    name=plugin-$platform
+    mkdir -p "$out/$name-tmp" "$out/$name-cwd"
+    cd "$out/$name-cwd"
+    run_case "$name" 1 -u XDG_RUNTIME_DIR DISPLAY="$display" TMPDIR="$out/$name-tmp" \
+        -- -platform "$platform"
+    cd - >/dev/null
+    lines=$(wc -l <"$out/$name.err")
+    ((lines >= 1 && lines <= 3)) || fail "-platform $platform: $lines lines: $(cat "$out/$name.err")"
+    ! grep -qF "$no_display" "$out/$name.err" || fail "-platform $platform: the no-display line"
+    left=$(ls -A "$out/$name-tmp" "$out/$name-cwd")
+    [[ -z $(ls -A "$out/$name-tmp") && -z $(ls -A "$out/$name-cwd") ]] \
+        || fail "-platform $platform left: $left"
+    echo "-platform $platform: $(tr '\n' '|' <"$out/$name.err")"
+done
+
 end_if_failed
-echo "command line: help, version, ${#mistakes[@]} mistakes, 3 ways without a display, -display"
+echo "command line: help, version, ${#mistakes[@]} mistakes, 4 ways without a display, 4 failed plugins, -display"

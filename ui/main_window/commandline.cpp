@@ -4,13 +4,16 @@
 #include "commandline.h"
 
 #include "appearance.h"
+#include "visibletext.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QStringList>
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 
 namespace {
 
@@ -24,7 +27,7 @@ struct ToolkitOption {
 };
 
 constexpr ToolkitOption kToolkitOptions[] = {
-    { "platform", "модуль", "Оконная система: xcb (X11), wayland и другие модули Qt." },
+    { "platform", "модуль", "Модуль Qt для оконной системы: xcb (X11) или wayland." },
     { "display", "дисплей", "Дисплей X11, например :0." },
     { "platformtheme", "тема", nullptr },
     { "platformpluginpath", "путь", nullptr },
@@ -44,7 +47,7 @@ void addOptions(QCommandLineParser &parser)
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.setApplicationDescription(
         QStringLiteral("Учебная задача по теории вероятностей: вероятность вынуть белый шар из урны"
-                       " с тремя отделениями."));
+                       " с тремя секциями."));
     parser.addOption(kHelpOption);
     parser.addOption(kVersionOption);
     for (const ToolkitOption &toolkit : kToolkitOptions) {
@@ -86,6 +89,73 @@ void print(const QString &text, std::FILE *stream)
     std::fputs(text.toLocal8Bit().constData(), stream);
 }
 
+// The escapes an error line writes in an argument, as a shell's $'...'
+// reads them; other characters that show nothing become \xHH, \uHHHH or
+// \UHHHHHHHH.
+struct Escape {
+    char32_t character;
+    const char *text;
+};
+constexpr Escape kEscapes[] = {
+    { U'\\', "\\\\" },
+    { U'\n', "\\n" },
+    { U'\t', "\\t" },
+    { U'\r', "\\r" },
+    { U'\a', "\\a" },
+    { U'\x1b', "\\e" },
+};
+
+// An argument as an error line shows it: on one line, its characters that
+// show nothing (a newline, ESC, a bidirectional mark) and the backslash
+// written as escapes, so that a terminal neither breaks the line nor takes
+// them as its own commands.
+QString shown(const QString &argument)
+{
+    QString text;
+    for (const char32_t character : argument.toUcs4()) {
+        const auto escape = std::find_if(std::begin(kEscapes), std::end(kEscapes),
+            [&](const Escape &e) { return e.character == character; });
+        if (escape != std::end(kEscapes)) {
+            text += QLatin1StringView(escape->text);
+        } else if (!urn::ShowsNothing(character)) {
+            text += QString::fromUcs4(&character, 1);
+        } else {
+            const int digits = character < 0x100 ? 2 : character < 0x10000 ? 4 : 8;
+            const char *prefix = digits == 2 ? "\\x" : digits == 4 ? "\\u" : "\\U";
+            text += QLatin1StringView(prefix)
+                + QString::number(uint(character), 16).rightJustified(digits, u'0').toUpper();
+        }
+    }
+    return text;
+}
+
+// The unknown option as it was typed, with its dashes and without a value
+// joined by "=".
+QString typedOption(const QStringList &arguments, const QString &name)
+{
+    for (const QString &argument : arguments.sliced(1)) {
+        if (argument == u"--")
+            break;
+        if (!argument.startsWith(u'-'))
+            continue;
+        const qsizetype equals = argument.indexOf(u'=');
+        const QString option = equals < 0 ? argument : argument.first(equals);
+        const qsizetype dashes = option.startsWith(u"--") ? 2 : 1;
+        if (option.sliced(dashes) == name)
+            return option;
+    }
+    return u'-' + name;
+}
+
+QString mistake(const QCommandLineParser &parser, const QStringList &arguments)
+{
+    const QStringList unknown = parser.unknownOptionNames();
+    if (!unknown.isEmpty())
+        return QStringLiteral("Неизвестный параметр «%1».")
+            .arg(shown(typedOption(arguments, unknown.constFirst())));
+    return shown(parser.errorText());
+}
+
 } // namespace
 
 namespace commandline {
@@ -111,9 +181,9 @@ std::optional<int> handleBeforeStart(int argc, char *argv[])
 
     QCommandLineParser parser;
     addOptions(parser);
-    const QString program = QCoreApplication::applicationName();
+    const QString program = shown(QCoreApplication::applicationName());
     if (!parser.parse(arguments)) {
-        print(program + QStringLiteral(": ") + parser.errorText() + u'\n', stderr);
+        print(program + QStringLiteral(": ") + mistake(parser, arguments) + u'\n', stderr);
         return 1;
     }
     if (parser.isSet(kHelpOption)) {
@@ -127,14 +197,16 @@ std::optional<int> handleBeforeStart(int argc, char *argv[])
     if (const QString joined = joinedToolkitValue(arguments); !joined.isEmpty()) {
         const qsizetype equals = joined.indexOf(u'=');
         print(program
-                + QStringLiteral(": Значение параметра пишется через пробел: «%1 %2», а не «%3».\n")
-                      .arg(joined.first(equals), joined.sliced(equals + 1), joined),
+                + QStringLiteral(
+                    ": Значение параметра пишется через пробел — «%1 %2», а не «%3».\n")
+                      .arg(shown(joined.first(equals)), shown(joined.sliced(equals + 1)),
+                          shown(joined)),
             stderr);
         return 1;
     }
     print(program
-            + QStringLiteral(": Лишний аргумент «%1»: программа не принимает аргументов.\n")
-                  .arg(parser.positionalArguments().constFirst()),
+            + QStringLiteral(": Лишний аргумент «%1» — программа не принимает аргументов.\n")
+                  .arg(shown(parser.positionalArguments().constFirst())),
         stderr);
     return 1;
 }
