@@ -78,10 +78,12 @@ if [[ -f $metainfo ]]; then
 fi
 
 # The manual pages: groff and man find nothing to warn about, they name
-# the program's version, and they describe every option its --help lists.
+# the program's version, and they describe every option its --help lists,
+# spelt as --help spells it (with one dash or two) and never the other way.
 no_display=(env -u DISPLAY -u WAYLAND_DISPLAY)
 version=$("${no_display[@]}" "$usr/bin/$program" --version | cut -d' ' -f2)
-options=$("${no_display[@]}" "$usr/bin/$program" --help | grep -oE -- '(^| )--?[a-z]+' | sed 's/^ *-*//')
+"${no_display[@]}" "$usr/bin/$program" --help >"$stage.help"
+options=$(grep -oE -- '(^| )--?[a-z]+' "$stage.help" | sed 's/^ *//')
 for page in "$usr/share/man/man1/$program.1" "$usr/share/man/ru/man1/$program.1"; do
     [[ -f $page ]] || continue
     said=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$page" 2>&1 >/dev/null)
@@ -89,10 +91,21 @@ for page in "$usr/share/man/man1/$program.1" "$usr/share/man/ru/man1/$program.1"
     grep -q "^\\.TH ZADACHA2 1 [0-9-]* \"zadacha2 $version\"" "$page" \
         || fail "$page: title line $(grep '^\.TH' "$page"), version $version"
     for option in $options; do
+        name=${option##*-}
         # Roff writes the dash of an option as \-.
-        grep -qF -- "\\-$option" "$page" || fail "$page does not describe -$option"
+        if [[ $option == --* ]]; then
+            spelt="\\\\-\\\\-$name\\b" other="(^|[^-])\\\\-$name\\b"
+        else
+            spelt="(^|[^-])\\\\-$name\\b" other="\\\\-\\\\-$name\\b"
+        fi
+        grep -qE -- "$spelt" "$page" || fail "$page does not describe $option"
+        if grep -nE -- "$other" "$page"; then fail "$page spells $option otherwise"; fi
     done
 done
+
+# One word for a section in every text installed and in --help.
+/usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/check_words.py" "$usr" "$stage.help" \
+    || fail "another word for a section"
 
 end_if_failed
 echo "installed and valid: ${#expected[@]} files under $usr"

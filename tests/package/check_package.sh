@@ -102,6 +102,10 @@ if ! diff -u --label expected --label packaged \
 fi
 cmp -s "$source_dir/debian/copyright" <(dpkg-deb --fsys-tarfile "$deb" \
     | tar -xO ./usr/share/doc/zadacha2/copyright) || fail "the packaged copyright is not debian/copyright"
+# One word for a section in every text the package ships.
+dpkg-deb --extract "$deb" "$out/contents"
+/usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/../install/check_words.py" "$out/contents" \
+    || fail "the package uses another word for a section"
 
 # Reproducible: every package of the two builds is the same file.
 for made in "$out"/first/*.deb; do
