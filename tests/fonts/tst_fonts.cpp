@@ -6,7 +6,9 @@
 // that has it; the user's fontconfig rules show in what the program draws
 // and resolves, the same whether the program or the toolkit loads the
 // configuration (fontprobe.cpp, started once per setting with a private
-// home); and without PT Sans the program says so once and goes on.
+// home); without PT Sans the program says so once and goes on; and a
+// configuration fontconfig complains about is complained about once, as in a
+// program that leaves fontconfig's start-up to the toolkit.
 
 #include "appearance.h"
 #include "fonts.h"
@@ -74,6 +76,8 @@ private slots:
     void userRulesShow_data();
     void userRulesShow();
     void missingFaceSaidOnce();
+    void fontconfigMessagesOnce_data();
+    void fontconfigMessagesOnce();
 
 private:
     ProbeRun runProbe(const QString &home, const QStringList &arguments,
@@ -252,6 +256,49 @@ void FontsTest::missingFaceSaidOnce()
     QVERIFY2(lines.size() == 1, run.errors.constData());
     QVERIFY2(lines.first().contains(fonts::kFamily), lines.first());
     QVERIFY(!run.facts.value("form1").isEmpty());
+}
+
+void FontsTest::fontconfigMessagesOnce_data()
+{
+    QTest::addColumn<QByteArray>("configuration"); // empty: no file at all
+    // Fails to parse: the toolkit's start-up parses it again.
+    QTest::newRow("malformed") << QByteArray("<?xml version=\"1.0\"?>\n<fontconfig>\n"
+                                             "<dir>/usr/share/fonts</dir><bogus/>\n");
+    // Parses with a warning: the program's start-up stands.
+    QTest::newRow("unknown element") << userConfiguration(
+        "<include ignore_missing=\"no\">/etc/fonts/fonts.conf</include>\n<bogus/>\n");
+    QTest::newRow("missing") << QByteArray();
+}
+
+void FontsTest::fontconfigMessagesOnce()
+{
+    QFETCH(QByteArray, configuration);
+    const QString home = m_scratch.filePath(QStringLiteral("messages-") + QTest::currentDataTag());
+    QVERIFY(QDir().mkpath(home));
+    const QString path = home + QStringLiteral("/fonts.conf");
+    if (!configuration.isEmpty()) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(configuration);
+    }
+    QProcessEnvironment extra;
+    extra.insert(QStringLiteral("FONTCONFIG_FILE"), path);
+
+    const auto fontconfigLines = [](const QByteArray &errors) {
+        QByteArrayList lines;
+        for (const QByteArray &line : errors.split('\n')) {
+            if (line.startsWith("Fontconfig"))
+                lines << line;
+        }
+        return lines;
+    };
+    const ProbeRun program = runProbe(home, {}, extra);
+    const ProbeRun ordinary = runProbe(home, { QStringLiteral("--ordinary") }, extra);
+    QCOMPARE(program.exitCode, 0);
+    QCOMPARE(ordinary.exitCode, 0);
+    const QByteArrayList said = fontconfigLines(program.errors);
+    QVERIFY2(!said.isEmpty(), program.errors.constData());
+    QCOMPARE(said, fontconfigLines(ordinary.errors));
 }
 
 int main(int argc, char *argv[])
