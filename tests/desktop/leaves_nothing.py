@@ -56,10 +56,8 @@ def main():
             os.mkdir(folder)
         env = dict(desk.env, HOME=folders["home"], TMPDIR=folders["tmp"], LANG="C.UTF-8")
         env.pop("XDG_RUNTIME_DIR", None)
-        # A session bus that is gone: with none named, libdbus forks to
-        # start one (dbus-launch), and that child under strace has been seen
-        # to hold the program's start for a minute on a loaded machine.
-        env["DBUS_SESSION_BUS_ADDRESS"] = "unix:path=/nonexistent/zadacha2-test/bus"
+        # No session bus named either: the program starts none.
+        env.pop("DBUS_SESSION_BUS_ADDRESS", None)
         # LeakSanitizer cannot stop the threads of a traced process; the
         # run without a session bus looks for leaks.
         env["ASAN_OPTIONS"] = ":".join(filter(None, [env.get("ASAN_OPTIONS"), "detect_leaks=0"]))
