@@ -4,10 +4,18 @@
 // The characters that show nothing, dropped from a UTF-8 text, in plain C++
 // like the code it tests: controls and format characters go, everything
 // else stays byte for byte, ill-formed UTF-8 included.
+//
+// With --categories, standard input lists the code points of categories Cc
+// and Cf, one hexadecimal number a line, after a first line that names the
+// Unicode version they are of; where that is the table's version, every
+// code point must be classed as the list says.
 
 #include "visibletext.h"
 
 #include <cstdio>
+#include <cstring>
+#include <iostream>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -88,10 +96,41 @@ std::string shown(std::string_view text)
     return escaped;
 }
 
+constexpr char kTableVersion[] = "14.0.0";
+constexpr int kSkipped = 77;
+
+// Compares every code point with the list on standard input.
+int checkCategories()
+{
+    std::string version;
+    std::getline(std::cin, version);
+    if (version != kTableVersion) {
+        std::printf("skipped: the list is of Unicode %s, the table of %s\n", version.c_str(),
+            kTableVersion);
+        return kSkipped;
+    }
+    std::set<char32_t> listed;
+    std::string line;
+    while (std::getline(std::cin, line))
+        listed.insert(static_cast<char32_t>(std::stoul(line, nullptr, 16)));
+    int failures = 0;
+    for (char32_t c = 0; c <= 0x10FFFF; ++c) {
+        if (urn::ShowsNothing(c) != listed.contains(c) && failures++ < 20)
+            std::printf("FAIL: U+%04X\n", static_cast<unsigned>(c));
+    }
+    if (failures)
+        return 1;
+    std::printf("visible text: every code point as Unicode %s classes it (%zu show nothing)\n",
+        kTableVersion, listed.size());
+    return 0;
+}
+
 } // namespace
 
-int main()
+int main(int argc, char *argv[])
 {
+    if (argc > 1 && std::strcmp(argv[1], "--categories") == 0)
+        return checkCategories();
     int failures = 0;
     for (const Case &test : kCases) {
         const std::string got = urn::VisibleText(test.text);
