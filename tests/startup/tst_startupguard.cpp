@@ -4,20 +4,30 @@
 // The messages the start-up guard holds reach the handler that was there
 // before it exactly as they would have without it: the same type, text,
 // file, line, function and category, a null one still null, and the same
-// text under a message pattern. Under QT_FATAL_WARNINGS it holds nothing.
+// text under a message pattern. Under QT_FATAL_WARNINGS it holds nothing. A
+// failed start (in a child process, which it ends) ends with status 1 after
+// the clean-up, with the toolkit's reason or the program's one line.
 
 #include "startupguard.h"
 
 #include <QLoggingCategory>
 #include <QTest>
 
+#include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace {
 
 Q_LOGGING_CATEGORY(lcProbe, "zadacha2.probe")
+
+// The toolkit's message pattern when QT_MESSAGE_PATTERN is unset.
+constexpr char kDefaultPattern[] = "%{if-category}%{category}: %{endif}%{message}";
 
 struct Received {
     QtMsgType type;
@@ -64,6 +74,68 @@ std::vector<Received> emittedWithoutGuard()
 
 void noCleanUp() { }
 
+void sayCleanedUp()
+{
+    std::fputs("cleaned up\n", stderr);
+}
+
+// The ways a start fails.
+enum class Start { FailAfterWarning, FailSilently, Fatal, FatalWithoutDisplay };
+
+[[noreturn]] void failStart(Start start)
+{
+    qInstallMessageHandler(nullptr); // the toolkit's own, to stderr
+    StartupGuard guard(sayCleanedUp);
+    switch (start) {
+    case Start::FailAfterWarning:
+        qWarning("linuxfb: Failed to initialize screen");
+        [[fallthrough]];
+    case Start::FailSilently:
+        guard.fail(QStringLiteral("Модуль «probe» не нашел ни одного экрана."));
+    case Start::Fatal:
+        QMessageLogger(nullptr, 0, nullptr, "qt.qpa.plugin")
+            .warning("Could not find the Qt platform plugin \"probe\" in \"\"");
+        qFatal("This application failed to start.\n\nAvailable platform plugins are: xcb.\n");
+    case Start::FatalWithoutDisplay:
+        QMessageLogger(nullptr, 0, nullptr, "qt.qpa.xcb").warning("could not connect to display ");
+        QMessageLogger(nullptr, 0, nullptr, "qt.qpa.plugin").info("Could not load it");
+        qFatal("This application failed to start.");
+    }
+    std::_Exit(99);
+}
+
+struct Ended {
+    int status = -1;
+    QByteArray errors;
+};
+
+// A failed start in a child process, which it ends: its status and stderr.
+Ended inChild(Start start)
+{
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0)
+        return {};
+    std::fflush(stdout);
+    std::fflush(stderr);
+    const pid_t child = fork();
+    if (child == 0) {
+        dup2(pipeEnds[1], STDERR_FILENO);
+        close(pipeEnds[0]);
+        failStart(start);
+    }
+    close(pipeEnds[1]);
+    Ended ended;
+    char buffer[4096];
+    ssize_t got = 0;
+    while ((got = read(pipeEnds[0], buffer, sizeof buffer)) > 0)
+        ended.errors.append(buffer, got);
+    close(pipeEnds[0]);
+    int status = 0;
+    if (child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status))
+        ended.status = WEXITSTATUS(status);
+    return ended;
+}
+
 } // namespace
 
 class StartupGuardTest : public QObject {
@@ -80,7 +152,7 @@ private slots:
     void heldMessagesPassOnUnchanged_data()
     {
         QTest::addColumn<QString>("pattern");
-        QTest::newRow("default pattern") << QString();
+        QTest::newRow("default pattern") << QString::fromLatin1(kDefaultPattern);
         QTest::newRow("every field") << QStringLiteral(
             "%{type}|%{category}|%{file}|%{line}|%{function}|%{if-category}[c]%{endif}%{message}");
     }
@@ -104,16 +176,37 @@ private slots:
             qWarning("after the start");
             QCOMPARE(received.size(), 1u);
         }
-        qSetMessagePattern(QString());
+        qSetMessagePattern(QString::fromLatin1(kDefaultPattern));
     }
 
-    void failPassesOnWhatWasHeld()
+    void failedStartEnds_data()
     {
-        StartupGuard guard(noCleanUp);
-        qWarning("linuxfb: Failed to initialize screen");
-        QCOMPARE(guard.fail(QStringLiteral("never printed: the toolkit said why")), EXIT_FAILURE);
-        QCOMPARE(received.size(), 1u);
-        QCOMPARE(received[0].text, QStringLiteral("linuxfb: Failed to initialize screen"));
+        QTest::addColumn<int>("start");
+        QTest::addColumn<QByteArray>("errors");
+        const QByteArray cleaned = "cleaned up\n";
+        QTest::newRow("the program's failure, said by the toolkit")
+            << int(Start::FailAfterWarning) << "linuxfb: Failed to initialize screen\n" + cleaned;
+        QTest::newRow("the program's failure, the toolkit silent")
+            << int(Start::FailSilently)
+            << "zadacha2: Модуль «probe» не нашел ни одного экрана.\n" + cleaned;
+        QTest::newRow("a fatal message")
+            << int(Start::Fatal)
+            << "qt.qpa.plugin: Could not find the Qt platform plugin \"probe\" in \"\"\n"
+               "This application failed to start.\nAvailable platform plugins are: xcb.\n"
+                + cleaned;
+        QTest::newRow("a fatal message without a display")
+            << int(Start::FatalWithoutDisplay)
+            << "zadacha2: Нет доступа к графическому дисплею (X11 или Wayland) — запустите "
+               "программу в графическом сеансе.\n"
+                + cleaned;
+    }
+    void failedStartEnds()
+    {
+        QFETCH(int, start);
+        QFETCH(QByteArray, errors);
+        const Ended ended = inChild(Start(start));
+        QCOMPARE(ended.errors, errors);
+        QCOMPARE(ended.status, EXIT_FAILURE);
     }
 
     void fatalWarningsHoldNothing()

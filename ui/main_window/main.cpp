@@ -27,8 +27,8 @@ int main(int argc, char *argv[])
     // A plugin that found no screen (a framebuffer plugin without a
     // framebuffer) would make the toolkit abort when the window is made.
     if (!QGuiApplication::primaryScreen())
-        return startup.fail(QStringLiteral("Модуль «%1» не нашел ни одного экрана.")
-                                .arg(QGuiApplication::platformName()));
+        startup.fail(QStringLiteral("Модуль «%1» не нашел ни одного экрана.")
+                         .arg(QGuiApplication::platformName()));
     // The windows are laid out left to right, whatever the language.
     QGuiApplication::setLayoutDirection(Qt::LeftToRight);
     // Lets Wayland desktops match the windows to the menu entry and icon.

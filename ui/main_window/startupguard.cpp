@@ -79,6 +79,15 @@ void printLine(const QString &sentence)
     std::fputs((QLatin1StringView(kProgram) + sentence + u'\n').toLocal8Bit().constData(), stderr);
 }
 
+[[noreturn]] void endStart()
+{
+    if (cleanUpAtFatal)
+        cleanUpAtFatal();
+    std::fflush(stdout);
+    std::fflush(stderr);
+    std::_Exit(EXIT_FAILURE);
+}
+
 [[noreturn]] void endAtFatal(const QMessageLogContext &context, const QString &text)
 {
     {
@@ -93,11 +102,7 @@ void printLine(const QString &sentence)
             passOn(QtFatalMsg, context, text.split(u'\n', Qt::SkipEmptyParts).join(u'\n'));
         }
     }
-    if (cleanUpAtFatal)
-        cleanUpAtFatal();
-    std::fflush(stdout);
-    std::fflush(stderr);
-    std::_Exit(EXIT_FAILURE);
+    endStart();
 }
 
 void holdBack(QtMsgType type, const QMessageLogContext &context, const QString &text)
@@ -143,15 +148,14 @@ void StartupGuard::release()
     passOnHeld();
 }
 
-int StartupGuard::fail(const QString &sentence)
+void StartupGuard::fail(const QString &sentence)
 {
-    bool told = false;
     {
         const std::lock_guard lock(heldMutex);
-        told = !held.empty();
+        if (held.empty())
+            printLine(sentence);
+        else
+            passOnHeld();
     }
-    release();
-    if (!told)
-        printLine(sentence);
-    return EXIT_FAILURE;
+    endStart();
 }

@@ -29,9 +29,10 @@ public:
 
     // A failure the program found itself, before the toolkit would abort on
     // it: passes on the held messages, which tell why, or prints
-    // "zadacha2: " and the sentence where there are none; returns the exit
-    // status.
-    int fail(const QString &sentence);
+    // "zadacha2: " and the sentence where there are none, and ends the
+    // program with status 1 as a fatal message does (the toolkit's half-made
+    // platform is not taken down).
+    [[noreturn]] void fail(const QString &sentence);
 
 private:
     bool m_active = true;
