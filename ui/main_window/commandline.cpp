@@ -174,7 +174,7 @@ std::optional<int> handleBeforeStart(int argc, char *argv[])
     }
 
     // Something to print: a console application gives the parser the
-    // toolkit's Russian texts ("Использование", "Неизвестный параметр").
+    // toolkit's Russian texts ("Использование", "Отсутствует значение").
     QCoreApplication console(argc, argv);
     QCoreApplication::setApplicationVersion(QStringLiteral(URN_VERSION));
     appearance::installToolkitTexts(console);
