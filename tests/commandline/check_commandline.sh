@@ -5,7 +5,9 @@
 # The command line with no display at all: help and version print and exit
 # 0, mistakes give one line on stderr and exit 1, and with no display to
 # reach the program says so in one line and exits 1 instead of aborting.
-# Then the toolkit's -display option still takes the program to its display.
+# Then the toolkit's --display option, as --help spells it, still takes the
+# program to its display.
+# Any other fatal start shows the toolkit's reason and also exits 1.
 # Usage: check_commandline.sh PROGRAM VERSION OUT_DIR
 set -euo pipefail
 program=$1 version=$2 out=$3
@@ -110,7 +112,7 @@ run_case fatal-warnings 134 QT_FATAL_WARNINGS=1 --
 grep -q 'could not connect to display' "$out/fatal-warnings.err" \
     || fail "QT_FATAL_WARNINGS=1: stderr $(cat "$out/fatal-warnings.err")"
 
-# -display reaches a real display: the window maps there.
+# --display reaches a real display: the window maps there.
 xvfb_pid='' program_pid=''
 cleanup() { # the program first, so that it does not see its display die
     local pid
@@ -124,7 +126,7 @@ Xvfb -displayfd 1 -nolisten tcp -screen 0 800x600x24 >"$out/display" 2>"$out/xvf
 xvfb_pid=$!
 for _ in $(seq 100); do [[ -s $out/display ]] && break; sleep 0.1; done
 display=:$(head -n 1 "$out/display")
-env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 60 "$program" -display "$display" \
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 60 "$program" --platform xcb --display "$display" \
     >"$out/display.out" 2>"$out/display.err" &
 program_pid=$!
 mapped=no
@@ -136,7 +138,7 @@ for _ in $(seq 300); do
     kill -0 "$program_pid" 2>/dev/null || break
     sleep 0.1
 done
-[[ $mapped == yes ]] || fail "-display $display: no window; stderr: $(cat "$out/display.err")"
+[[ $mapped == yes ]] || fail "--display $display: no window; stderr: $(cat "$out/display.err")"
 
 # Plugins that load beside a display but cannot start here (no framebuffer,
 # no DRM device): status 1, no abort, the toolkit's reason in at most three
