@@ -3,8 +3,7 @@
 
 #include "probability.h"
 
-#include <array>
-#include <charconv>
+#include "exactdecimal.h"
 
 namespace urn {
 
@@ -46,21 +45,17 @@ double PooledProbability(const UrnCounts &c) noexcept
 
 std::string ResultText(double value, std::string_view decimalSeparator)
 {
-    // Shortest general form with 15 significant digits, like "%.15g" but
-    // without the C locale, which Qt sets from the environment at start-up.
-    std::array<char, 64> buffer {};
-    const auto [end, error] = std::to_chars(
-        buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::general, 15);
-    if (error != std::errc {})
-        return "0"; // cannot happen for a double in 64 characters
-
+    // The general form with 15 significant digits, like "%.15g" but worked
+    // out exactly (exactdecimal.h): neither the C locale, which Qt sets from
+    // the environment at start-up, nor the C library's rounding has a say.
+    const std::string general = generalText(value, 15);
     std::string text;
-    text.reserve(static_cast<std::size_t>(end - buffer.data()) + decimalSeparator.size());
-    for (const char *p = buffer.data(); p != end; ++p) {
-        if (*p == '.')
+    text.reserve(general.size() + decimalSeparator.size());
+    for (const char c : general) {
+        if (c == '.')
             text += decimalSeparator;
         else
-            text += *p;
+            text += c;
     }
     return text;
 }
