@@ -6,6 +6,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -80,7 +81,8 @@ namespace {
 
     ExactDecimal exactDecimal(double value)
     {
-        const auto bits = std::bit_cast<std::uint64_t>(value);
+        std::uint64_t bits = 0; // std::bit_cast is missing from the WebAssembly build's libc++
+        std::memcpy(&bits, &value, sizeof bits);
         const int biased = int((bits >> 52) & 0x7FF);
         std::uint64_t mantissa = bits & ((std::uint64_t(1) << 52) - 1);
         int binaryExponent = -1074; // of a subnormal's last bit

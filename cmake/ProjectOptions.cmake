@@ -17,6 +17,13 @@ add_library(project_options INTERFACE)
 target_compile_options(project_options INTERFACE
     -Wall -Wextra -Wpedantic
     $<$<BOOL:${URN_WERROR}>:-Werror>
+)
+# WebAssembly has no stack to smash nor ELF sections to protect: the web
+# build takes the warnings only.
+if(EMSCRIPTEN)
+    return()
+endif()
+target_compile_options(project_options INTERFACE
     -fstack-protector-strong
     -fstack-clash-protection
 )

@@ -1,0 +1,36 @@
+// SPDX-FileCopyrightText: 2026 Zadacha 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
+
+// The rule of the main window's input boxes: at most one character, taken
+// whole. Texts are UTF-16, as both front ends' text boxes hold them. A box
+// holds nothing or one Unicode code point; a surrogate pair is kept or
+// refused whole, and a longer text is cut only where a whole, unmarked
+// character ends, so a base letter is never kept without the combining marks
+// that belong to it.
+//
+// As in a one-character box: typing into a full box is refused unless the
+// typed character replaces the selected one; a longer text typed, pasted,
+// dropped or set into an empty box keeps its first character.
+namespace exercise {
+
+// The length in UTF-16 units of the first user-perceived character (grapheme
+// cluster) of a non-empty text, as the front end's platform segments it.
+using GraphemeLength = std::function<std::size_t(std::u16string_view text)>;
+
+// True for the texts a box may hold: empty or one whole code point.
+bool isAtMostOneCharacter(std::u16string_view text);
+
+// The text the box keeps when an edit would change `before` into
+// `proposed`: `proposed` itself, `before` when the edit is refused, or the
+// one character the edit is cut to.
+std::u16string boxTextAfterEdit(
+    std::u16string_view before, std::u16string_view proposed, const GraphemeLength &graphemeLength);
+
+} // namespace exercise
