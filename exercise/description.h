@@ -26,6 +26,11 @@ inline constexpr Rgb kWindowFrame { 0x00, 0x00, 0x00 }; // circle outlines
 inline constexpr Rgb kWindowText { 0x00, 0x00, 0x00 }; // partitions and rules
 inline constexpr Rgb kAppWorkspace { 0xAB, 0xAB, 0xAB }; // dashed panel edges
 
+// A rectangle in twips, from its parent's top-left corner.
+struct TwipsRect {
+    int left, top, width, height;
+};
+
 enum class ControlKind { Label, TextBox, PushButton, Frame, Line, Circle };
 
 // The few faces the windows use.
@@ -96,6 +101,7 @@ struct WindowSpec {
     int clientWidth, clientHeight; // twips, as designed
     Rgb background;
     const char *firstFocus; // the control that has the focus when the window is made
+    const char *cancelButton; // the button that Esc presses; nullptr: none
     std::span<const ControlSpec> controls; // topmost first
 };
 

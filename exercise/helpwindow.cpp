@@ -98,8 +98,10 @@ namespace {
         .clientWidth = 4725,
         .clientHeight = 4335,
         .background = kBackground,
-        .firstFocus
-        = "Command1", // "Назад", the lowest tab index of the controls that take the focus
+        // "Назад": the lowest tab index of the controls that take the focus,
+        // and what Esc presses, as in a dialog.
+        .firstFocus = "Command1",
+        .cancelButton = "Command1",
         .controls = kControls };
 
     // Two lines joined by a bare line feed.

@@ -193,6 +193,7 @@ std::string windowJson(const WindowSpec &window)
     json.key("clientHeight").value(window.clientHeight);
     json.key("background").value(window.background);
     json.key("firstFocus").value(window.firstFocus);
+    json.key("cancelButton").value(window.cancelButton);
     json.key("fonts").beginObject();
     for (const FontRole role : kFontRoles) {
         const FontSpec font = fontSpec(role);
@@ -235,6 +236,14 @@ std::string effectsJson(const Effects &effects)
     }
     if (!effects.announcement.empty())
         json.key("announcement").value(effects.announcement);
+    if (effects.workingView) {
+        const WorkingView &view = *effects.workingView;
+        json.key("workingView").beginObject();
+        json.key("left").value(view.area.left).key("top").value(view.area.top);
+        json.key("width").value(view.area.width).key("height").value(view.area.height);
+        json.key("heading").value(view.heading).key("text").value(view.text);
+        json.endObject();
+    }
     if (effects.clientWidth)
         json.key("clientWidth").value(*effects.clientWidth);
     if (!effects.visibility.empty()) {

@@ -34,8 +34,8 @@ namespace {
         {.name = "Text14", .kind = TextBox, .left = 6000, .top = 1920, .width = 1575, .height = 405,
          .tabIndex = 32, .maxLength = 8, .enabled = false, .readOnly = true,
          .accessibleName = "Вероятность без перегородок",
-         .toolTip = "Вероятность без перегородок и ход решения появятся после нажатия кнопки "
-                    "«Расчет» слева."},
+         .toolTip = "Вероятность без перегородок появится после нажатия кнопки «Расчет» слева, а ход "
+                    "решения — вверху окна."},
         {.name = "Command4", .kind = PushButton, .left = 4800, .top = 1920, .width = 1100,
          .height = 375, .tabIndex = 31, .text = "Расчет",
          .accessibleDescription = "Рассчитать вероятность без перегородок"},
@@ -55,7 +55,7 @@ namespace {
         {.name = "Text10", .kind = TextBox, .left = 3000, .top = 3360, .width = 1335, .height = 285,
          .tabIndex = 17, .maxLength = 8, .enabled = false, .readOnly = true,
          .accessibleName = "Р(А), полная вероятность",
-         .toolTip = "Р(А) и ход решения появятся после нажатия кнопки «Расчет» в рамке Р(А)."},
+         .toolTip = "Р(А) появится после нажатия кнопки «Расчет» в рамке Р(А), а ход решения — вверху окна."},
         {.name = "Frame2", .kind = Frame, .left = 2760, .top = 2640, .width = 1815, .height = 1215,
          .tabIndex = 16, .text = "Р(А)", .background = kBackground},
         {.name = "Text1", .kind = TextBox, .left = 480, .top = 1200, .width = 495, .height = 285,
@@ -77,15 +77,15 @@ namespace {
         {.name = "Text9", .kind = TextBox, .left = 1680, .top = 720, .width = 735, .height = 285,
          .tabIndex = 25, .parent = "Frame1", .enabled = false,
          .accessibleName = "Р(А|Н3), секция 3",
-         .toolTip = "Р(А|Н3) и ход решения появятся после нажатия кнопки «Расчет» в рамке Р(А|Н)."},
+         .toolTip = "Р(А|Н3) появится после нажатия кнопки «Расчет» в рамке Р(А|Н), а ход решения — вверху окна."},
         {.name = "Text8", .kind = TextBox, .left = 1680, .top = 480, .width = 735, .height = 285,
          .tabIndex = 24, .parent = "Frame1", .enabled = false,
          .accessibleName = "Р(А|Н2), секция 2",
-         .toolTip = "Р(А|Н2) и ход решения появятся после нажатия кнопки «Расчет» в рамке Р(А|Н)."},
+         .toolTip = "Р(А|Н2) появится после нажатия кнопки «Расчет» в рамке Р(А|Н), а ход решения — вверху окна."},
         {.name = "Text7", .kind = TextBox, .left = 1680, .top = 240, .width = 735, .height = 285,
          .tabIndex = 23, .parent = "Frame1", .enabled = false,
          .accessibleName = "Р(А|Н1), секция 1",
-         .toolTip = "Р(А|Н1) и ход решения появятся после нажатия кнопки «Расчет» в рамке Р(А|Н)."},
+         .toolTip = "Р(А|Н1) появится после нажатия кнопки «Расчет» в рамке Р(А|Н), а ход решения — вверху окна."},
         {.name = "Label6", .kind = Label, .left = 1080, .top = 720, .width = 615, .height = 255,
          .tabIndex = 28, .text = "Р(А|Н3)", .parent = "Frame1", .background = kBackground},
         {.name = "Label3", .kind = Label, .left = 1080, .top = 480, .width = 615, .height = 255,
@@ -137,6 +137,7 @@ namespace {
         .clientHeight = 4470,
         .background = kBackground,
         .firstFocus = "Text6", // the focusable control with the lowest tab index
+        .cancelButton = nullptr,
         .controls = kControls };
 
 } // namespace

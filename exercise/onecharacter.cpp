@@ -3,6 +3,8 @@
 
 #include "onecharacter.h"
 
+#include "visibletext.h"
+
 #include <algorithm>
 
 namespace exercise {
@@ -27,6 +29,28 @@ namespace {
         return text.size() == 2 && isHighSurrogate(text[0]) && isLowSurrogate(text[1]);
     }
 
+    // The text without the characters that show nothing. A text with a lone
+    // surrogate is left as it is: the rule refuses it anyway.
+    std::u16string visibleText(std::u16string_view text)
+    {
+        std::u16string visible;
+        for (std::size_t i = 0; i < text.size();) {
+            std::size_t length = 1;
+            char32_t character = text[i];
+            if (isHighSurrogate(text[i]) && i + 1 < text.size() && isLowSurrogate(text[i + 1])) {
+                length = 2;
+                character = 0x10000 + ((char32_t(text[i]) - 0xD800) << 10)
+                    + (char32_t(text[i + 1]) - 0xDC00);
+            } else if (isHighSurrogate(text[i]) || isLowSurrogate(text[i])) {
+                return std::u16string(text);
+            }
+            if (!urn::ShowsNothing(character))
+                visible.append(text.substr(i, length));
+            i += length;
+        }
+        return visible;
+    }
+
 } // namespace
 
 bool isAtMostOneCharacter(std::u16string_view text)
@@ -37,7 +61,7 @@ bool isAtMostOneCharacter(std::u16string_view text)
 std::u16string boxTextAfterEdit(
     std::u16string_view before, std::u16string_view proposed, const GraphemeLength &graphemeLength)
 {
-    if (isAtMostOneCharacter(proposed))
+    if (isAtMostOneCharacter(proposed) && visibleText(proposed) == proposed)
         return std::u16string(proposed);
 
     // What the edit took out of the old text and put in: the two texts
@@ -53,11 +77,15 @@ std::u16string boxTextAfterEdit(
     if (head + tail > 0)
         return std::u16string(before); // the old character stays, and there is no room beside it
 
-    // Nothing of the old text is left: the whole text is what was put in.
-    std::size_t length = graphemeLength(proposed);
-    if (length == 0 || length > proposed.size())
-        length = proposed.size();
-    const std::u16string_view first = proposed.substr(0, length);
+    // Nothing of the old text is left: the whole text is what was put in,
+    // of which the characters that show nothing are dropped first.
+    const std::u16string inserted = visibleText(proposed);
+    if (inserted.empty())
+        return std::u16string(before);
+    std::size_t length = graphemeLength(inserted);
+    if (length == 0 || length > inserted.size())
+        length = inserted.size();
+    const std::u16string_view first = std::u16string_view(inserted).substr(0, length);
     if (!isOneCodePoint(first))
         return std::u16string(before); // a lone surrogate, or a letter with its marks
     return std::u16string(first);

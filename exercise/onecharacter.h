@@ -15,6 +15,12 @@
 // character ends, so a base letter is never kept without the combining marks
 // that belong to it.
 //
+// Characters that show nothing (controls such as NUL and TAB, format
+// characters such as bidirectional marks; visibletext.h) never become the
+// box's character: they are dropped from what an edit puts in before the
+// rule, so a pasted "\u200f3\u200e" gives "3" and a pasted mark alone
+// changes nothing.
+//
 // As in a one-character box: typing into a full box is refused unless the
 // typed character replaces the selected one; a longer text typed, pasted,
 // dropped or set into an empty box keeps its first character.

@@ -3,8 +3,10 @@
 
 #include "rules.h"
 
+#include "announcement.h"
 #include "captions.h"
 #include "description.h"
+#include "exactprobability.h"
 #include "probability.h"
 #include "working.h"
 
@@ -29,12 +31,15 @@ namespace {
         { "Text6", &urn::UrnCounts::Black3, "Label23", urn::BlackCaption },
     };
 
-    // What a "Расчет" writes into one box: the value and its working.
+    // What a "Расчет" writes into one box: the value, its working, and the
+    // exact value that the announcement says in words.
     struct Calculation {
         const char *button;
         const char *box;
         double (*value)(const urn::UrnCounts &counts);
         std::string (*working)(const urn::UrnCounts &counts, std::string_view separator);
+        urn::Fraction (*exact)(const urn::UrnCounts &counts);
+        bool shownOnTheRight; // in view over the right panel while the window is wide
     };
 
     template <int section, double urn::UrnCounts::*white, double urn::UrnCounts::*black>
@@ -44,7 +49,9 @@ namespace {
             [](const urn::UrnCounts &c) { return urn::SectionProbability(c.*white, c.*black); },
             [](const urn::UrnCounts &c, std::string_view separator) {
                 return urn::sectionWorking(section, c.*white, c.*black, separator);
-            } };
+            },
+            [](const urn::UrnCounts &c) { return urn::sectionFraction(c.*white, c.*black); },
+            false };
     }
 
     using urn::UrnCounts;
@@ -52,8 +59,10 @@ namespace {
         sectionCalculation<1, &UrnCounts::White1, &UrnCounts::Black1>("Text7"),
         sectionCalculation<2, &UrnCounts::White2, &UrnCounts::Black2>("Text8"),
         sectionCalculation<3, &UrnCounts::White3, &UrnCounts::Black3>("Text9"),
-        { "Command2", "Text10", urn::TotalProbability, urn::totalWorking },
-        { "Command4", "Text14", urn::PooledProbability, urn::pooledWorking },
+        { "Command2", "Text10", urn::TotalProbability, urn::totalWorking, urn::totalFraction,
+            false },
+        { "Command4", "Text14", urn::PooledProbability, urn::pooledWorking, urn::pooledFraction,
+            true },
     };
 
     struct PanelButton {
@@ -67,24 +76,17 @@ namespace {
 
     // The dashed edge on the panels' boundary, shown only in the wide window.
     constexpr const char *kPanelEdge = "Line2";
-    constexpr const char *kHelpButton = "Command5";
-    constexpr const char *kBackButton = "Command1"; // of the help window
     constexpr const char *kAboutButton = "Command2"; // of the help window
 
-    // Each box by its accessible name, with its text as shown and its working.
-    std::string announcement(const std::vector<ResultWrite> &results)
+    // Each box by its accessible name, with its value once (announcement.h);
+    // its working is in view and in its description, not read out again.
+    void addAnnouncement(
+        std::string &text, const char *box, const urn::Fraction &value, std::string_view shownText)
     {
-        std::string text;
-        for (const ResultWrite &result : results) {
-            if (!text.empty())
-                text += "; ";
-            const ControlSpec *box = controlNamed(mainWindow(), result.box);
-            text += box->accessibleName;
-            text += ": " + result.text;
-            if (!result.working.empty())
-                text += ". " + result.working;
-        }
-        return text;
+        if (!text.empty())
+            text += urn::kAnnouncementSeparator;
+        text += urn::resultAnnouncement(
+            controlNamed(mainWindow(), box)->accessibleName, value, shownText);
     }
 
     // The length of the UTF-8 sequence a lead byte begins (1 for a stray byte).
@@ -133,6 +135,7 @@ Effects Exercise::press(
 Effects Exercise::pressInMainWindow(std::string_view button, std::string_view decimalSeparator)
 {
     Effects effects;
+    WorkingView view { kLeftWorkingArea, std::string(urn::kWorkingHeading), {} };
     for (const Calculation &calculation : kCalculations) {
         if (button != calculation.button)
             continue;
@@ -141,9 +144,18 @@ Effects Exercise::pressInMainWindow(std::string_view button, std::string_view de
             cutToLength(
                 urn::ResultText(calculation.value(m_counts), decimalSeparator), box->maxLength),
             calculation.working(m_counts, decimalSeparator) });
+        const ResultWrite &result = effects.results.back();
+        addAnnouncement(
+            effects.announcement, calculation.box, calculation.exact(m_counts), result.text);
+        if (!view.text.empty())
+            view.text += '\n';
+        view.text += result.working;
+        // Where it can be seen: the right panel shows only in the wide window.
+        if (calculation.shownOnTheRight && m_panelMode == PanelMode::Expanded)
+            view.area = kRightWorkingArea;
     }
     if (!effects.results.empty()) {
-        effects.announcement = announcement(effects.results);
+        effects.workingView = std::move(view);
         return effects;
     }
     for (const PanelButton &panelButton : kPanelButtons) {

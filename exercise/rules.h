@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "description.h"
 #include "urncounts.h"
 
 #include <optional>
@@ -22,6 +23,26 @@ enum class PanelMode { Collapsed, Expanded };
 // just right of the panels' boundary at x = 4680.
 inline constexpr int kCollapsedClientWidth = 4710;
 
+// "Справка" of the main window, which shows the help window, and "Назад" of
+// the help window, which shows the main window again.
+inline constexpr const char *kHelpButton = "Command5";
+inline constexpr const char *kBackButton = "Command1";
+
+// Where the working of a "Расчет" is shown in view: over the statement,
+// above the input rows, where it covers no control the learner works with;
+// the right panel's "Расчет" shows it over the top of that panel while the
+// window is wide.
+inline constexpr TwipsRect kLeftWorkingArea { 60, 30, 4560, 1140 };
+inline constexpr TwipsRect kRightWorkingArea { 4740, 30, 2880, 1140 };
+
+// The workings of the results just written, shown in view until the next
+// key or click, at the top of the area.
+struct WorkingView {
+    TwipsRect area;
+    std::string heading;
+    std::string text; // one line for each result
+};
+
 // A result written into a box.
 struct ResultWrite {
     std::string box;
@@ -35,6 +56,7 @@ struct ResultWrite {
 struct Effects {
     std::vector<ResultWrite> results;
     std::string announcement; // what a screen reader is told, for results
+    std::optional<WorkingView> workingView; // for results
     std::optional<int> clientWidth; // the main window's new client width, twips
     std::vector<std::pair<std::string, bool>> visibility; // controls shown or hidden
     std::string window; // the window to show now, the other one hidden

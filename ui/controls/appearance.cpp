@@ -3,6 +3,7 @@
 
 #include "appearance.h"
 
+#include "description.h"
 #include "fonts.h"
 #include "programpalette.h"
 #include "programstyle.h"
@@ -19,10 +20,10 @@
 namespace {
 
 // Qt's Russian catalogue keeps the standard button's "OK" in Latin letters;
-// Russian desktops write it in Cyrillic, like every other text of the
-// program. GNOME's theme asks for its own "&OK"; the box's one button needs
-// no shortcut letter, and looks the same on every desktop. Installed after
-// the catalogue, it is asked first.
+// the information box's one button reads as its description says, in
+// Cyrillic like every other text of the program. GNOME's theme asks for its
+// own "&OK"; the button needs no shortcut letter, and looks the same on
+// every desktop. Installed after the catalogue, it is asked first.
 class CyrillicOkText : public QTranslator {
 public:
     using QTranslator::QTranslator;
@@ -33,7 +34,7 @@ public:
             = qstrcmp(context, "QPlatformTheme") == 0 && qstrcmp(sourceText, "OK") == 0;
         const bool gnome = qstrcmp(context, "QGnomeTheme") == 0 && qstrcmp(sourceText, "&OK") == 0;
         if (standard || gnome)
-            return QStringLiteral("ОК");
+            return QString::fromUtf8(exercise::aboutBox().button);
         return {};
     }
 

@@ -3,6 +3,9 @@
 
 #pragma once
 
+#include "coredescription.h"
+#include "description.h"
+
 #include <QColor>
 #include <QSize>
 
@@ -16,9 +19,9 @@ namespace appearance {
 
 // The colours of the windows' drawings. Like the rest of the windows'
 // palette they are fixed: no desktop theme changes them.
-inline const QColor kWindowFrame = Qt::black; // circle outlines
-inline const QColor kWindowText = Qt::black; // partitions and rules
-inline const QColor kAppWorkspace = QColor(0xAB, 0xAB, 0xAB); // dashed panel edges
+inline const QColor kWindowFrame = qColor(exercise::kWindowFrame); // circle outlines
+inline const QColor kWindowText = qColor(exercise::kWindowText); // partitions and rules
+inline const QColor kAppWorkspace = qColor(exercise::kAppWorkspace); // dashed panel edges
 
 // Loads the toolkit's Russian texts, and sets the style, palette, default
 // font and window icon of the application.

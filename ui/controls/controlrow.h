@@ -4,6 +4,7 @@
 #pragma once
 
 #include "circlecontrol.h"
+#include "description.h"
 #include "fonts.h"
 #include "linecontrol.h"
 
@@ -14,7 +15,7 @@
 // (in twips) and how it looks. A window is a list of these, topmost first,
 // and is built from the list by buildControls().
 
-enum class ControlKind { Label, TextBox, PushButton, Frame, Line, Circle };
+using ControlKind = exercise::ControlKind;
 
 struct ControlRow {
     const char *name; // the control's objectName()

@@ -126,25 +126,14 @@ void loadConfiguration()
 
 QFont fontFor(FontRole role)
 {
-    QFont font(QString::fromLatin1(kFamily));
+    const exercise::FontSpec spec = exercise::fontSpec(role);
+    QFont font(QString::fromUtf8(spec.family));
     font.setStyleStrategy(QFont::PreferAntialias);
-    switch (role) {
-    case FontRole::Default:
-        font.setPixelSize(11);
-        break;
-    case FontRole::Bold:
-        font.setPixelSize(11);
+    font.setPixelSize(spec.pixelSize);
+    if (spec.bold)
         font.setBold(true);
-        break;
-    case FontRole::TitleItalic:
-        font.setPixelSize(13);
-        font.setBold(true);
+    if (spec.italic)
         font.setItalic(true);
-        break;
-    case FontRole::Large:
-        font.setPixelSize(16);
-        break;
-    }
     warnIfMissing(font);
     return font;
 }

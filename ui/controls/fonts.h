@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "description.h"
+
 #include <QFont>
 
 // The program's faces. They are PT Sans, the distribution's copy that
@@ -11,18 +13,13 @@
 // (a pasted Greek or Chinese letter) comes from the installed fonts, as
 // fontconfig's rules choose them.
 
-// The few faces the windows use.
-enum class FontRole {
-    Default, // 8.25 pt regular: 11 px
-    Bold, // 8.25 pt bold
-    TitleItalic, // 9.75 pt bold italic: 13 px
-    Large, // 12 pt regular: 16 px
-};
+// The few faces the windows use (description.h).
+using FontRole = exercise::FontRole;
 
 namespace fonts {
 
 // The family every role asks for.
-inline constexpr char kFamily[] = "PT Sans";
+inline constexpr const char *kFamily = exercise::kFontFamily;
 
 // Makes the system's fontconfig configuration current, before the toolkit
 // starts (call it before the application object exists). It is the same

@@ -3,15 +3,17 @@
 
 #include "aboutbox.h"
 
+#include "description.h"
+
 AboutBox::AboutBox(QWidget *parent)
     : QMessageBox(parent)
 {
-    setObjectName(QStringLiteral("AboutBox"));
-    setWindowTitle(QStringLiteral("О программе"));
-    setIcon(QMessageBox::Information);
+    const exercise::MessageBoxSpec &box = exercise::aboutBox();
+    setObjectName(QString::fromLatin1(box.name));
+    setWindowTitle(QString::fromUtf8(box.title));
+    setIcon(QMessageBox::Information); // the one icon a description names
+    // The standard button, whose text is the description's (appearance.cpp).
     setStandardButtons(QMessageBox::Ok);
     setTextFormat(Qt::PlainText);
-    // Two lines joined by a bare line feed.
-    setText(QStringLiteral("Разработчик: Ольвестин") + QChar(u'\n')
-        + QStringLiteral("Куратор проекта: Кемберов"));
+    setText(QString::fromUtf8(box.text));
 }

@@ -6,10 +6,12 @@
 #include "aboutbox.h"
 #include "appearance.h"
 #include "controlbuilder.h"
+#include "description.h"
 #include "form2layout.h"
 #include "linedlabel.h"
 #include "placement.h"
 #include "pushbutton.h"
+#include "rules.h"
 
 #include <QCloseEvent>
 #include <QPushButton>
@@ -18,25 +20,30 @@
 Form2::Form2(QWidget *parent)
     : QWidget(parent)
 {
-    setObjectName(QStringLiteral("Form2"));
+    const exercise::WindowSpec &window = exercise::helpWindow();
+    setObjectName(QString::fromLatin1(window.name));
     appearance::setUpFixedWindow(
-        this, QStringLiteral("Справка"), form2layout::kClientSize, form2layout::kBackground);
+        this, QString::fromUtf8(window.title), form2layout::kClientSize, form2layout::kBackground);
     const BuiltControls built = buildControls(this, form2layout::controls());
 
-    auto *back = built.control<PushButton>("Command1");
-    auto *about = built.control<QPushButton>("Command2");
-    connect(back, &QPushButton::clicked, this, [this, back] {
-        goBack(back->clickedFromKeyboard() ? windowshowing::ShownBy::Keyboard
-                                           : windowshowing::ShownBy::Pointer);
-    });
-    // Esc leaves the window as "Назад" does, as in a dialog; the information
+    for (const exercise::ControlSpec &control : window.controls) {
+        if (control.kind == exercise::ControlKind::PushButton) {
+            auto *button = built.control<PushButton>(control.name);
+            connect(button, &QPushButton::clicked, this, [this, button, name = control.name] {
+                applyEffects(exercise::helpWindowPress(name),
+                    button->clickedFromKeyboard() ? windowshowing::ShownBy::Keyboard
+                                                  : windowshowing::ShownBy::Pointer);
+            });
+        }
+    }
+    // Esc presses the window's cancel button, as in a dialog; the information
     // box, while open, takes the key itself.
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
-        [this] { goBack(windowshowing::ShownBy::Keyboard); });
-    connect(about, &QPushButton::clicked, this, &Form2::showAboutBox);
+        [this, cancel = window.cancelButton] {
+            applyEffects(exercise::helpWindowPress(cancel), windowshowing::ShownBy::Keyboard);
+        });
 
-    // "Назад" has the lowest tab index of the controls that take the focus.
-    back->setFocus();
+    built.control<QWidget>(window.firstFocus)->setFocus();
     placement::centreOnScreen(this);
 }
 
@@ -55,6 +62,14 @@ void Form2::closeEvent(QCloseEvent *event)
     event->ignore();
     if (isVisible())
         goBack(windowshowing::ShownBy::Pointer);
+}
+
+void Form2::applyEffects(const exercise::Effects &effects, windowshowing::ShownBy by)
+{
+    if (effects.window == exercise::mainWindow().name)
+        goBack(by);
+    if (effects.dialog == exercise::aboutBox().name)
+        showAboutBox();
 }
 
 void Form2::goBack(windowshowing::ShownBy by)

@@ -9,12 +9,15 @@
 
 class AboutBox;
 class QCloseEvent;
+namespace exercise {
+struct Effects;
+}
 
 // The help window: three short texts on the solution beside two drawings of
 // the urn, with and without its partitions, built from the control table in
-// form2layout. It holds no data. It hides itself and asks for the main
-// window when the user presses "Назад" or Esc or closes it through its
-// frame, and "О программе" opens the information box.
+// form2layout. It holds no data. What its buttons do is the exercise's
+// (rules.h): "Назад" hides it and asks for the main window, as Esc and a
+// close through its frame do, and "О программе" opens the information box.
 class Form2 : public QWidget {
     Q_OBJECT
 public:
@@ -36,6 +39,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    void applyEffects(const exercise::Effects &effects, windowshowing::ShownBy by);
     void goBack(windowshowing::ShownBy by);
     void showAboutBox();
 

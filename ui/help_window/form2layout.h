@@ -4,20 +4,22 @@
 #pragma once
 
 #include "controlrow.h"
-#include "twips.h"
+#include "coredescription.h"
+#include "description.h"
 
 #include <QColor>
 #include <QSize>
 
 #include <span>
 
-// The help window as data: its size, colours and control table.
+// The help window as the toolkit builds it, from the exercise's description
+// (exercise/helpwindow.cpp): its size, colour and control table.
 namespace form2layout {
 
-inline const QColor kBackground = QColor(0xFF, 0xC0, 0xFF); // light pink
-inline const QColor kUrnFill = QColor(0xC0, 0xFF, 0xFF); // light cyan, also behind the numbers
+inline const QColor kBackground = qColor(exercise::helpWindow().background);
 
-constexpr QSize kClientSize = twips::rect(0, 0, 4725, 4335).size();
+inline const QSize kClientSize
+    = clientSizeOf(exercise::helpWindow().clientWidth, exercise::helpWindow().clientHeight);
 
 // Every control of the window, topmost first.
 std::span<const ControlRow> controls();

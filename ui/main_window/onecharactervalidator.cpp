@@ -3,48 +3,30 @@
 
 #include "onecharactervalidator.h"
 
-#include "visibletext.h"
+#include "onecharacter.h"
 
 #include <QLineEdit>
 #include <QTextBoundaryFinder>
 
-#include <algorithm>
-#include <cstddef>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace {
 
-// One code point that is a character: a BMP unit that is not half of a
-// surrogate pair, or a complete pair.
-bool isOneCodePoint(QStringView text)
+std::u16string_view utf16View(QStringView text)
 {
-    if (text.size() == 1)
-        return !text[0].isSurrogate();
-    return text.size() == 2 && text[0].isHighSurrogate() && text[1].isLowSurrogate();
+    return std::u16string_view(text.utf16(), std::size_t(text.size()));
 }
 
-// The first user-perceived character (grapheme cluster) of a text.
-QStringView firstGrapheme(QStringView text)
+// The length of the first user-perceived character (grapheme cluster) of a
+// text, as the toolkit segments it.
+std::size_t firstGraphemeLength(std::u16string_view text)
 {
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text.data(), int(text.size()));
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme,
+        reinterpret_cast<const QChar *>(text.data()), qsizetype(text.size()));
     const qsizetype end = finder.toNextBoundary();
-    return text.first(end > 0 ? end : text.size());
-}
-
-// The text without the characters that show nothing (see urn::VisibleText).
-// A text with a lone surrogate is left as it is: UTF-8 cannot carry it, and
-// the one-character rule refuses it.
-QString visibleText(const QString &text)
-{
-    if (!text.isValidUtf16())
-        return text;
-    const QByteArray utf8 = text.toUtf8();
-    const std::string visible
-        = urn::VisibleText({ utf8.constData(), static_cast<std::size_t>(utf8.size()) });
-    if (visible.size() == static_cast<std::size_t>(utf8.size()))
-        return text;
-    return QString::fromUtf8(visible.data(), static_cast<qsizetype>(visible.size()));
+    return end > 0 ? std::size_t(end) : text.size();
 }
 
 } // namespace
@@ -59,7 +41,7 @@ OneCharacterValidator::OneCharacterValidator(QLineEdit *box)
 
 bool OneCharacterValidator::isAtMostOneCharacter(const QString &text)
 {
-    return text.isEmpty() || isOneCodePoint(text);
+    return exercise::isAtMostOneCharacter(utf16View(text));
 }
 
 void OneCharacterValidator::beginEntry()
@@ -76,35 +58,19 @@ QString OneCharacterValidator::takeCut()
 
 QValidator::State OneCharacterValidator::validate(QString &input, int &pos) const
 {
-    if (isAtMostOneCharacter(input) && visibleText(input) == input)
+    const std::u16string kept
+        = exercise::boxTextAfterEdit(utf16View(m_accepted), utf16View(input), firstGraphemeLength);
+    if (kept == utf16View(input))
         return Acceptable;
-
-    // What the edit took out of the old text and put in: the two texts
-    // agree on a common beginning and a common end.
-    const QString &before = m_accepted;
-    const qsizetype shorter = std::min(before.size(), input.size());
-    qsizetype head = 0;
-    while (head < shorter && before[head] == input[head])
-        ++head;
-    qsizetype tail = 0;
-    while (
-        tail < shorter - head && before[before.size() - 1 - tail] == input[input.size() - 1 - tail])
-        ++tail;
-    const qsizetype keptOfBefore = head + tail;
-    if (keptOfBefore > 0)
-        return Invalid; // the old character stays, and there is no room beside it
-
-    // Characters that show nothing are dropped before the rule: a box that
-    // held one would look empty and refuse the digit typed next.
-    const QString inserted = visibleText(input.sliced(head, input.size() - head - tail));
-    const QStringView first = firstGrapheme(inserted);
-    if (!isOneCodePoint(first))
-        return Invalid; // nothing visible, a lone surrogate, or a letter with its marks
+    if (kept == utf16View(m_accepted))
+        return Invalid;
+    // Cut to its first character.
+    const QString cut = QString::fromUtf16(kept.data(), qsizetype(kept.size()));
     if (m_inEntry) {
-        m_cut = first.toString();
+        m_cut = cut;
         return Invalid;
     }
-    input = first.toString();
+    input = cut;
     pos = int(input.size());
     return Acceptable;
 }

@@ -8,21 +8,10 @@
 
 class QLineEdit;
 
-// Keeps a text box to at most one character, taken whole. QLineEdit's own
-// maximum length counts UTF-16 units: a limit of 1 would split a character
-// outside the Basic Multilingual Plane. Here the box holds nothing or one
-// Unicode code point; a surrogate pair is kept or refused whole, and a
-// longer text is cut only where a whole, unmarked character ends, so a base
-// letter is never kept without the combining marks that belong to it.
-//
-// Characters that show nothing (controls such as NUL and TAB, format
-// characters such as bidirectional marks) never become the box's character:
-// they are dropped from what an edit puts in before the rule below, so a
-// pasted "\u200f3\u200e" gives "3" and a pasted mark alone changes nothing.
-//
-// As in a one-character box: typing into a full box is refused unless the
-// typed character replaces the selected one; a longer text typed, pasted,
-// dropped or set into an empty box keeps its first character.
+// Keeps a text box to at most one character, taken whole, by the exercise's
+// rule (onecharacter.h) with the toolkit's grapheme segmentation. QLineEdit's
+// own maximum length counts UTF-16 units: a limit of 1 would split a
+// character outside the Basic Multilingual Plane.
 //
 // A text the validator changes is set anew, and the box forgets its undo
 // history. While the box applies an entry of the user (between beginEntry()
