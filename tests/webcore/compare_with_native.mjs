@@ -1,0 +1,226 @@
+// SPDX-FileCopyrightText: 2026 Zadacha 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The WebAssembly build of the exercise says what the native build says:
+// the windows' and the information box's descriptions, field by field, and
+// for every urn of counts 0 to 9 with the decimal separators ",", "." and
+// "٫", every caption, result text, working and announcement, byte for byte.
+// The native lines come from exercisestream (see there for their order);
+// the urns are parted among worker threads, each comparing its share with
+// the native tool's stream as it comes.
+//
+// Usage: node compare_with_native.mjs MODULE.js EXERCISESTREAM WORKERS
+
+import { spawn, spawnSync } from 'node:child_process';
+import { readFileSync } from 'node:fs';
+import { Worker, isMainThread, parentPort, workerData } from 'node:worker_threads';
+
+const kUrns = 1000000;
+const kInputs = ['Text1', 'Text2', 'Text3', 'Text4', 'Text5', 'Text6'];
+const kSeparators = [',', '.', '٫'];
+const kCalculations = ['Command1', 'Command2', 'Command4'];
+const kBatch = 100; // urns turned into bytes at a time
+
+async function loadCore(modulePath) {
+  const { default: createCore } = await import(modulePath);
+  // The module is built for browsers: Node hands it the bytes itself.
+  return createCore({ wasmBinary: readFileSync(modulePath.replace(/\.js$/, '.wasm')) });
+}
+
+// The lines of exercisestream's "urns" for urns first .. end - 1.
+function urnLines(exercise, first, end) {
+  let text = '';
+  for (let urn = first; urn < end; ++urn) {
+    let digits = urn;
+    for (const box of kInputs) {
+      text += exercise.inputChanged(box, String(digits % 10)) + '\n';
+      digits = Math.floor(digits / 10);
+    }
+    for (const separator of kSeparators) {
+      for (const button of kCalculations)
+        text += exercise.press('Form1', button, separator) + '\n';
+    }
+  }
+  return text;
+}
+
+// The first line where two texts differ, with its number.
+function firstDifferentLine(expected, actual) {
+  const a = expected.split('\n');
+  const b = actual.split('\n');
+  for (let i = 0; i < Math.max(a.length, b.length); ++i) {
+    if (a[i] !== b[i])
+      return `line ${i + 1}:\n  native: ${a[i]}\n  wasm:   ${b[i]}`;
+  }
+  return 'no line differs';
+}
+
+// Compares the worker's share of urns with the native stream for it.
+async function compareUrns({ modulePath, tool, first, count }) {
+  const core = await loadCore(modulePath);
+  const exercise = new core.Exercise();
+  const end = first + count;
+  const child = spawn(tool, ['urns', String(first), String(count)], {
+    stdio: ['ignore', 'pipe', 'inherit'],
+  });
+  const exited = new Promise((resolve) => child.on('close', (code) => resolve(code)));
+  let next = first; // the first urn not yet made into bytes
+  let batchFirst = first;
+  let mine = Buffer.alloc(0);
+  let offset = 0; // in mine
+  let compared = 0;
+  const fail = (message) => {
+    child.kill();
+    return { failure: message };
+  };
+  // Compares one urn alone, in a fresh exercise on both sides.
+  const urnDifference = (urn) => {
+    const native = spawnSync(tool, ['urns', String(urn), '1'], { maxBuffer: 1 << 24 });
+    const alone = new core.Exercise();
+    const wasm = urnLines(alone, urn, urn + 1);
+    alone.delete();
+    const nativeText = native.stdout.toString('utf8');
+    if (nativeText === wasm)
+      return null;
+    const counts = String(urn).padStart(6, '0').split('').reverse().join(' ');
+    return `urn ${urn} (Text1..Text6 = ${counts}) differs at ` +
+      firstDifferentLine(nativeText, wasm);
+  };
+  for await (const chunk of child.stdout) {
+    let position = 0;
+    while (position < chunk.length) {
+      if (offset === mine.length) {
+        if (next === end)
+          return fail(`the native stream goes on past urn ${end - 1}`);
+        batchFirst = next;
+        next = Math.min(end, next + kBatch);
+        mine = Buffer.from(urnLines(exercise, batchFirst, next), 'utf8');
+        offset = 0;
+      }
+      const length = Math.min(chunk.length - position, mine.length - offset);
+      if (chunk.compare(mine, offset, offset + length, position, position + length) !== 0) {
+        // The urn of the batch that differs, found one at a time.
+        for (let urn = batchFirst; urn < next; ++urn) {
+          const found = urnDifference(urn);
+          if (found)
+            return fail(found);
+        }
+        return fail(`urns ${batchFirst}..${next - 1} differ, but none alone`);
+      }
+      position += length;
+      offset += length;
+      compared += length;
+    }
+  }
+  const code = await exited;
+  if (code !== 0)
+    return { failure: `exercisestream urns ${first} ${count} ended with ${code}` };
+  if (next !== end || offset !== mine.length)
+    return { failure: `the native stream ends before urn ${next - 1} is done` };
+  exercise.delete();
+  return { bytes: compared };
+}
+
+// The first difference between two parsed JSON values, as a path and both
+// values; null when they are the same.
+function difference(path, native, wasm) {
+  if (typeof native !== typeof wasm || Array.isArray(native) !== Array.isArray(wasm) ||
+      (native === null) !== (wasm === null))
+    return `${path}: native ${JSON.stringify(native)}, wasm ${JSON.stringify(wasm)}`;
+  if (Array.isArray(native)) {
+    if (native.length !== wasm.length)
+      return `${path}: native has ${native.length} entries, wasm ${wasm.length}`;
+    for (let i = 0; i < native.length; ++i) {
+      const found = difference(`${path}[${i}]`, native[i], wasm[i]);
+      if (found)
+        return found;
+    }
+    return null;
+  }
+  if (native !== null && typeof native === 'object') {
+    const keys = new Set([...Object.keys(native), ...Object.keys(wasm)]);
+    for (const key of keys) {
+      if (!(key in native) || !(key in wasm))
+        return `${path}.${key}: only in ${key in native ? 'native' : 'wasm'}`;
+      const found = difference(`${path}.${key}`, native[key], wasm[key]);
+      if (found)
+        return found;
+    }
+    return null;
+  }
+  return native === wasm ? null
+                         : `${path}: native ${JSON.stringify(native)}, wasm ${JSON.stringify(wasm)}`;
+}
+
+function compareDescriptions(core, tool) {
+  const native = spawnSync(tool, ['descriptions'], { maxBuffer: 1 << 24 });
+  if (native.status !== 0)
+    return [`exercisestream descriptions ended with ${native.status}`];
+  const lines = native.stdout.toString('utf8').split('\n');
+  const exercise = new core.Exercise();
+  const wasm = [
+    ['Form1', core.windowDescription('Form1')],
+    ['Form2', core.windowDescription('Form2')],
+    ['AboutBox', core.aboutBoxDescription()],
+    ['load', exercise.load()],
+    ...['Command6', 'Command3', 'Command5'].map(
+      (button) => [`Form1 ${button}`, exercise.press('Form1', button, ',')]),
+    ...['Command2', 'Command1'].map(
+      (button) => [`Form2 ${button}`, exercise.press('Form2', button, ',')]),
+  ];
+  exercise.delete();
+  if (lines.length !== wasm.length + 1)
+    return { failures: [`native gives ${lines.length - 1} descriptions, wasm ${wasm.length}`] };
+  const failures = [];
+  wasm.forEach(([name, json], i) => {
+    const found = difference(name, JSON.parse(lines[i]), JSON.parse(json));
+    if (found)
+      failures.push(found);
+  });
+  const controls = JSON.parse(lines[0]).controls.length + JSON.parse(lines[1]).controls.length;
+  return { failures, controls };
+}
+
+async function main() {
+  const [modulePath, tool, workersText] = process.argv.slice(2);
+  const workers = Number(workersText);
+  const started = process.hrtime.bigint();
+  const core = await loadCore(modulePath);
+
+  const { failures, controls } = compareDescriptions(core, tool);
+  if (failures.length === 0)
+    console.log(`descriptions: the same, ${controls} controls field by field`);
+
+  const share = Math.ceil(kUrns / workers);
+  const results = await Promise.all(Array.from({ length: workers }, (_, i) => {
+    const first = i * share;
+    const count = Math.max(0, Math.min(share, kUrns - first));
+    return new Promise((resolve) => {
+      const worker = new Worker(new URL(import.meta.url), {
+        workerData: { modulePath, tool, first, count },
+      });
+      worker.on('message', resolve);
+      worker.on('error', (error) => resolve({ failure: String(error.stack || error) }));
+    });
+  }));
+  let bytes = 0;
+  for (const result of results) {
+    if (result.failure)
+      failures.push(result.failure);
+    else
+      bytes += result.bytes;
+  }
+  const seconds = Number(process.hrtime.bigint() - started) / 1e9;
+  for (const failure of failures)
+    console.log(`FAIL: ${failure}`);
+  if (failures.length > 0)
+    process.exit(1);
+  console.log(`figure: ${kUrns} urns x ${kSeparators.length} separators, ${bytes} bytes of ` +
+    `captions, results, workings and announcements the same in WebAssembly and native ` +
+    `(${workers} workers, ${seconds.toFixed(1)} s)`);
+}
+
+if (isMainThread)
+  await main();
+else
+  parentPort.postMessage(await compareUrns(workerData));

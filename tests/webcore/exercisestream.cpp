@@ -1,0 +1,95 @@
+// SPDX-FileCopyrightText: 2026 Zadacha 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// What the native build of the exercise says, as JSON lines, for the test
+// that holds the WebAssembly build to it (compare_with_native.mjs makes the
+// same lines through the module's JavaScript interface):
+//
+//   exercisestream descriptions
+//     the two windows' and the information box's descriptions, then the
+//     effects of the buttons that calculate nothing;
+//   exercisestream urns FIRST COUNT
+//     for each urn FIRST .. FIRST + COUNT - 1 (its six counts are the
+//     number's decimal digits, the lowest in Text1): the caption of each
+//     input box given its count, then the effects of the three "Расчет"
+//     with each decimal separator.
+
+#include "description.h"
+#include "json.h"
+#include "rules.h"
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+namespace {
+
+constexpr std::array<const char *, 6> kInputs { "Text1", "Text2", "Text3", "Text4", "Text5",
+    "Text6" };
+constexpr std::array<std::string_view, 3> kSeparators { ",", ".", "٫" };
+constexpr std::array<const char *, 3> kCalculations { "Command1", "Command2", "Command4" };
+
+void line(std::string &out, const std::string &json)
+{
+    out += json;
+    out += '\n';
+}
+
+void flush(std::string &out)
+{
+    std::fwrite(out.data(), 1, out.size(), stdout);
+    out.clear();
+}
+
+int descriptions()
+{
+    std::string out;
+    line(out, exercise::windowJson(exercise::mainWindow()));
+    line(out, exercise::windowJson(exercise::helpWindow()));
+    line(out, exercise::messageBoxJson(exercise::aboutBox()));
+    exercise::Exercise exercise;
+    line(out, exercise::effectsJson(exercise.load()));
+    for (const char *button : { "Command6", "Command3", "Command5" })
+        line(out, exercise::effectsJson(exercise.press("Form1", button, ",")));
+    for (const char *button : { "Command2", "Command1" })
+        line(out, exercise::effectsJson(exercise.press("Form2", button, ",")));
+    flush(out);
+    return 0;
+}
+
+int urns(long first, long count)
+{
+    exercise::Exercise exercise;
+    std::string out;
+    for (long urn = first; urn < first + count; ++urn) {
+        long digits = urn;
+        for (const char *box : kInputs) {
+            const std::string text(1, char('0' + digits % 10));
+            digits /= 10;
+            line(out, exercise::captionJson(exercise.inputChanged(box, text)));
+        }
+        for (const std::string_view separator : kSeparators) {
+            for (const char *button : kCalculations)
+                line(out, exercise::effectsJson(exercise.press("Form1", button, separator)));
+        }
+        if (out.size() > (1 << 20))
+            flush(out);
+    }
+    flush(out);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    const std::string_view mode = argc > 1 ? argv[1] : "";
+    if (mode == "descriptions" && argc == 2)
+        return descriptions();
+    if (mode == "urns" && argc == 4)
+        return urns(std::strtol(argv[2], nullptr, 10), std::strtol(argv[3], nullptr, 10));
+    std::fprintf(stderr, "usage: exercisestream descriptions | urns FIRST COUNT\n");
+    return 2;
+}
