@@ -82,20 +82,28 @@ namespace {
         void quoted(std::string_view text)
         {
             m_text += '"';
-            for (const char c : text) {
-                if (c == '"' || c == '\\') {
+            // Runs of characters that need no escape go in whole; UTF-8 as it is.
+            const auto needsEscape = [](char c) {
+                return c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20;
+            };
+            auto run = text.begin();
+            for (auto c = text.begin(); c != text.end(); ++c) {
+                if (!needsEscape(*c))
+                    continue;
+                m_text.append(run, c);
+                run = c + 1;
+                if (*c == '"' || *c == '\\') {
                     m_text += '\\';
-                    m_text += c;
-                } else if (c == '\n') {
+                    m_text += *c;
+                } else if (*c == '\n') {
                     m_text += "\\n";
-                } else if (static_cast<unsigned char>(c) < 0x20) {
-                    std::array<char, 8> escape {};
-                    std::snprintf(escape.data(), escape.size(), "\\u%04X", unsigned(c));
-                    m_text += escape.data();
                 } else {
-                    m_text += c; // UTF-8 as it is
+                    std::array<char, 8> escape {};
+                    std::snprintf(escape.data(), escape.size(), "\\u%04X", unsigned(*c));
+                    m_text += escape.data();
                 }
             }
+            m_text.append(run, text.end());
             m_text += '"';
         }
 
