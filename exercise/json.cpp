@@ -146,6 +146,15 @@ namespace {
         return "";
     }
 
+    const char *iconName(MessageIcon icon)
+    {
+        switch (icon) {
+        case MessageIcon::Information:
+            break;
+        }
+        return "Information";
+    }
+
     void writeControl(JsonWriter &json, const ControlSpec &c)
     {
         json.beginObject();
@@ -224,7 +233,7 @@ std::string messageBoxJson(const MessageBoxSpec &box)
     JsonWriter json;
     json.beginObject();
     json.key("name").value(box.name).key("title").value(box.title);
-    json.key("icon").value("Information").key("text").value(box.text);
+    json.key("icon").value(iconName(box.icon)).key("text").value(box.text);
     json.key("button").value(box.button);
     json.endObject();
     return json.take();

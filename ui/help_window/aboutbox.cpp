@@ -5,13 +5,26 @@
 
 #include "description.h"
 
+namespace {
+
+QMessageBox::Icon iconOf(exercise::MessageIcon icon)
+{
+    switch (icon) {
+    case exercise::MessageIcon::Information:
+        break;
+    }
+    return QMessageBox::Information;
+}
+
+} // namespace
+
 AboutBox::AboutBox(QWidget *parent)
     : QMessageBox(parent)
 {
     const exercise::MessageBoxSpec &box = exercise::aboutBox();
     setObjectName(QString::fromLatin1(box.name));
     setWindowTitle(QString::fromUtf8(box.title));
-    setIcon(QMessageBox::Information); // the one icon a description names
+    setIcon(iconOf(box.icon));
     // The standard button, whose text is the description's (appearance.cpp).
     setStandardButtons(QMessageBox::Ok);
     setTextFormat(Qt::PlainText);
