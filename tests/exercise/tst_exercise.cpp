@@ -76,6 +76,13 @@ void TestExercise::oneCharacterRule_data()
     QTest::newRow("a letter with its mark") << "" << QString::fromUtf16(u"e\u0301x") << "";
     QTest::newRow("a lone surrogate first") << "" << QString(QChar(0xD800)) + "1"
                                             << "";
+    // Characters that show nothing are dropped from what an edit puts in.
+    QTest::newRow("marks around a digit") << "" << QString::fromUtf16(u"\u200f3\u200e") << "3";
+    QTest::newRow("a mark alone") << "" << QString::fromUtf16(u"\u200f") << "";
+    QTest::newRow("a tab before a digit") << ""
+                                          << "\t5"
+                                          << "5";
+    QTest::newRow("a mark after the character") << "3" << QString::fromUtf16(u"3\u200e") << "3";
 }
 
 void TestExercise::oneCharacterRule()
