@@ -1,0 +1,105 @@
+// SPDX-FileCopyrightText: 2026 Zadacha 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The exercise in a browser. The core (C++ built to WebAssembly) holds the
+// windows' descriptions and every rule; this page draws the windows from
+// the descriptions, hands each event to the core and shows what it says.
+import createCore from '../core/zadacha2core.js';
+import { AboutBox } from './aboutbox.js';
+import { Announcer } from './announcer.js';
+import { cssFont } from './controls.js';
+import { ViewportFit } from './fit.js';
+import { decimalSeparator } from './locale.js';
+import { wireOneCharacterBox } from './onecharacterbox.js';
+import { WindowView } from './windowview.js';
+
+const windowNames = ['Form1', 'Form2'];
+const mainWindowName = 'Form1';
+const iconUrl = 'icons/zadacha2-16.svg';
+
+// Every face of every window, loaded before anything is measured or drawn.
+async function loadFonts(descriptions) {
+    const fonts = descriptions.flatMap((description) => Object.values(description.fonts));
+    await Promise.all(fonts.map((font) => document.fonts.load(cssFont(font))));
+}
+
+class ExercisePage {
+    constructor(core, descriptions) {
+        this.core = core;
+        this.exercise = new core.Exercise();
+        this.separator = decimalSeparator(navigator.languages);
+        this.screen = document.getElementById('screen');
+        this.fit = new ViewportFit(this.screen);
+        this.announcer = new Announcer(document.getElementById('announcer'));
+        this.windows = new Map();
+        for (const description of descriptions) {
+            const view = new WindowView(description, iconUrl);
+            this.windows.set(view.name, view);
+            this.screen.append(view.element);
+            this.wire(view);
+        }
+        const main = this.windows.get(mainWindowName);
+        this.aboutBox = new AboutBox(JSON.parse(core.aboutBoxDescription()), iconUrl,
+            cssFont(main.description.fonts.Default));
+        document.body.append(this.aboutBox.dialog);
+
+        this.apply(main, JSON.parse(this.exercise.load()));
+        this.showWindow(mainWindowName);
+    }
+
+    wire(view) {
+        for (const control of view.description.controls) {
+            const element = view.control(control.name);
+            if (control.input) {
+                wireOneCharacterBox(element,
+                    (before, proposed, graphemeLength) =>
+                        this.core.boxTextAfterEdit(before, proposed, graphemeLength),
+                    (text) => this.inputChanged(view, control.name, text));
+            } else if (control.kind === 'PushButton') {
+                element.addEventListener('click', () => this.press(view, control.name));
+            }
+        }
+    }
+
+    inputChanged(view, box, text) {
+        const { caption, text: captionText } = JSON.parse(this.exercise.inputChanged(box, text));
+        view.setText(caption, captionText);
+    }
+
+    press(view, button) {
+        this.apply(view, JSON.parse(this.exercise.press(view.name, button, this.separator)));
+    }
+
+    // What the core says a press or the load does.
+    apply(view, effects) {
+        for (const result of effects.results ?? [])
+            view.showResult(result);
+        if (effects.clientWidth !== undefined)
+            this.windows.get(mainWindowName).setClientWidth(effects.clientWidth);
+        for (const [name, shown] of Object.entries(effects.visibility ?? {}))
+            view.setShown(name, shown);
+        if (effects.announcement)
+            this.announcer.announce(effects.announcement);
+        if (effects.window)
+            this.showWindow(effects.window);
+        if (effects.dialog === this.aboutBox.dialog.id)
+            this.aboutBox.open();
+    }
+
+    // One window is shown at a time.
+    showWindow(name) {
+        for (const [other, view] of this.windows) {
+            if (other !== name)
+                view.hide();
+        }
+        const view = this.windows.get(name);
+        view.show();
+        this.fit.follow(view.element);
+    }
+}
+
+const core = await createCore();
+const descriptions = windowNames.map((name) => JSON.parse(core.windowDescription(name)));
+await loadFonts(descriptions);
+new ExercisePage(core, descriptions);
+document.documentElement.dataset.ready = 'true';

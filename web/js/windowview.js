@@ -1,0 +1,139 @@
+// SPDX-FileCopyrightText: 2026 Zadacha 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// A window drawn from the core's description: a title bar with the title,
+// and the client area with every control at its rectangle, in its stacking
+// order. The controls are in the document in the order of their tab
+// indexes, which is the focus order; the stacking comes from z-index.
+import { controlId, createControl, cssFont, describe, finishControl } from './controls.js';
+import { toPixels } from './twips.js';
+
+// Where a frame's border runs: through the middle of its caption's
+// capitals, on a whole pixel (the desktop's frames do the same).
+function frameBorderTop(font) {
+    const context = document.createElement('canvas').getContext('2d');
+    context.font = cssFont(font);
+    const metrics = context.measureText('H'); // a capital, for the cap height
+    return Math.floor(metrics.fontBoundingBoxAscent - metrics.actualBoundingBoxAscent / 2);
+}
+
+function byTabIndex(a, b) {
+    const order = (control) => (control.tabIndex < 0 ? Infinity : control.tabIndex);
+    return order(a) - order(b);
+}
+
+export class WindowView {
+    constructor(description, iconUrl) {
+        this.description = description;
+        this.name = description.name;
+        this.controls = new Map(description.controls.map((control) => [control.name, control]));
+        this.elements = new Map();
+        this.lastFocus = null;
+
+        this.element = document.createElement('section');
+        this.element.className = 'window';
+        this.element.id = description.name;
+        this.element.hidden = true;
+
+        const titleBar = document.createElement('div');
+        titleBar.className = 'title-bar';
+        const icon = document.createElement('img');
+        icon.className = 'window-icon';
+        icon.src = iconUrl;
+        icon.alt = '';
+        const title = document.createElement('span');
+        title.className = 'title';
+        title.id = `${description.name}-title`;
+        title.textContent = description.title;
+        titleBar.append(icon, title);
+        this.element.setAttribute('aria-labelledby', title.id);
+
+        this.client = document.createElement('div');
+        this.client.className = 'client';
+        this.client.style.backgroundColor = description.background;
+        this.client.style.font = cssFont(description.fonts.Default);
+        this.setClientWidth(description.clientWidth);
+        this.client.style.height = `${toPixels(description.clientHeight)}px`;
+        this.element.append(titleBar, this.client);
+
+        this.buildControls();
+        this.element.addEventListener('focusin', (event) => {
+            this.lastFocus = event.target;
+        });
+    }
+
+    get title() {
+        return this.description.title;
+    }
+
+    buildControls() {
+        const count = this.description.controls.length;
+        const context = {
+            windowName: this.name,
+            fonts: this.description.fonts,
+            controlNamed: (name) => this.controls.get(name),
+            clientTop: (control) => this.clientTop(control),
+            frameBorderTop: (role) => frameBorderTop(this.description.fonts[role]),
+        };
+        // Topmost first in the description: the first row stacks highest.
+        this.description.controls.forEach((control, index) => {
+            this.elements.set(control.name, createControl(control, count - index, context));
+        });
+        const sorted = [...this.description.controls].sort(byTabIndex);
+        for (const control of sorted) {
+            const parent = control.parent ? this.elements.get(control.parent) : this.client;
+            parent.append(this.elements.get(control.name));
+        }
+        for (const control of sorted)
+            finishControl(this.elements.get(control.name), control);
+    }
+
+    // A control's top in the client area, in pixels.
+    clientTop(control) {
+        const own = toPixels(control.top);
+        return control.parent ? own + this.clientTop(this.controls.get(control.parent)) : own;
+    }
+
+    control(name) {
+        const element = this.elements.get(name);
+        if (!element)
+            throw new Error(`No control ${name} in ${this.name}`);
+        return element;
+    }
+
+    setClientWidth(twips) {
+        this.client.style.width = `${toPixels(twips)}px`;
+    }
+
+    setText(name, text) {
+        const element = this.control(name);
+        if (element instanceof HTMLInputElement)
+            element.value = text;
+        else
+            element.textContent = text;
+    }
+
+    // A result box's text, with its working as tooltip and description.
+    showResult({ box, text, working }) {
+        const element = this.control(box);
+        element.value = text;
+        element.scrollLeft = 0; // a box too narrow shows the text's beginning
+        element.title = working;
+        describe(element, working);
+    }
+
+    setShown(name, shown) {
+        this.control(name).hidden = !shown;
+    }
+
+    show() {
+        this.element.hidden = false;
+        document.title = this.title;
+        const focus = this.lastFocus ?? this.control(this.description.firstFocus);
+        focus.focus();
+    }
+
+    hide() {
+        this.element.hidden = true;
+    }
+}
