@@ -60,6 +60,24 @@ export class WindowView {
         this.element.addEventListener('focusin', (event) => {
             this.lastFocus = event.target;
         });
+        this.element.addEventListener('keydown', (event) => this.wrapFocus(event));
+    }
+
+    // The window has one focus sequence, which goes round: Tab from the
+    // last control comes back to the first, Shift+Tab from the first to
+    // the last, as in the desktop's windows.
+    wrapFocus(event) {
+        if (event.key !== 'Tab' || event.altKey || event.ctrlKey || event.metaKey)
+            return;
+        const focusable = [...this.client.querySelectorAll('input:enabled, button:enabled')];
+        const [first, last] = [focusable[0], focusable.at(-1)];
+        const target = event.shiftKey
+            ? (event.target === first ? last : null)
+            : (event.target === last ? first : null);
+        if (target) {
+            event.preventDefault();
+            target.focus();
+        }
     }
 
     get title() {
@@ -123,7 +141,8 @@ export class WindowView {
     }
 
     setShown(name, shown) {
-        this.control(name).hidden = !shown;
+        // An attribute, as SVG elements have no hidden property.
+        this.control(name).toggleAttribute('hidden', !shown);
     }
 
     show() {

@@ -1,0 +1,272 @@
+// SPDX-FileCopyrightText: 2026 Zadacha 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The exercise driven as a learner drives it, with keys, clicks and taps;
+// what the page shows is what the core says, in the browser's language.
+import { askCore, control, description, expect, test } from './fixtures.mjs';
+
+const inputBoxes = ['Text1', 'Text2', 'Text3', 'Text4', 'Text5', 'Text6'];
+const calculations = ['Command1', 'Command2', 'Command4'];
+
+// What a fresh core says for the same steps: each box's caption after the
+// counts are typed, then each calculation's effects.
+async function coreAnswers(page, counts, separator) {
+    return askCore(page, ([boxes, counts, calculations, separator]) => {
+        const exercise = new testCore.Exercise();
+        exercise.load();
+        const captions = boxes.map((box, i) => JSON.parse(exercise.inputChanged(box, counts[i])));
+        const effects = calculations.map(
+            (button) => JSON.parse(exercise.press('Form1', button, separator)));
+        exercise.delete();
+        return { captions, effects };
+    }, [inputBoxes, counts, calculations, separator]);
+}
+
+async function typeCounts(page, counts) {
+    for (const [index, box] of inputBoxes.entries()) {
+        const element = control(page, 'Form1', box);
+        await element.fill('');
+        if (counts[index] !== '')
+            await element.pressSequentially(counts[index]);
+    }
+}
+
+async function accessibleDescription(locator) {
+    return locator.evaluate((element) => {
+        const ids = (element.getAttribute('aria-describedby') ?? '').split(/\s+/).filter(Boolean);
+        return ids.map((id) => document.getElementById(id).textContent).join(' ');
+    });
+}
+
+test('first focus, the typical event and the 8-character cut', async ({ exercise }) => {
+    const page = exercise;
+    const table = await description(page, 'Form1');
+    await expect(control(page, 'Form1', table.firstFocus)).toBeFocused();
+    await expect(control(page, 'Form1', 'Line2')).toBeHidden();
+
+    await control(page, 'Form1', 'Text3').pressSequentially('2');
+    await expect(control(page, 'Form1', 'Label20')).toHaveText('белых');
+    await control(page, 'Form1', 'Text4').pressSequentially('1');
+    await expect(control(page, 'Form1', 'Label22')).toHaveText('черный шар');
+    await control(page, 'Form1', 'Command1').click();
+    await expect(control(page, 'Form1', 'Text8')).toHaveValue('0,666666666666667');
+    await expect(control(page, 'Form1', 'Text7')).toHaveValue('0');
+    await expect(control(page, 'Form1', 'Text9')).toHaveValue('0');
+
+    const clientWidth = () => page.locator('#Form1 .client').evaluate((e) => e.offsetWidth);
+    const narrow = await clientWidth();
+    await control(page, 'Form1', 'Command6').click();
+    expect(await clientWidth()).toBeGreaterThan(narrow);
+    await expect(control(page, 'Form1', 'Line2')).toBeVisible();
+    await control(page, 'Form1', 'Command4').click();
+    await expect(control(page, 'Form1', 'Text14')).toHaveValue('0,666666');
+    await control(page, 'Form1', 'Command6').click(); // sets the mode, does not toggle
+    await expect(control(page, 'Form1', 'Line2')).toBeVisible();
+    await control(page, 'Form1', 'Command3').click();
+    expect(await clientWidth()).toBe(narrow);
+    await expect(control(page, 'Form1', 'Line2')).toBeHidden();
+});
+
+// Urns worked out by hand (see tests/common/workedurns.h), in three
+// languages: each result, working and announcement is the core's, with the
+// browser's decimal separator.
+const workedUrns = [
+    { counts: ['1', '1', '1', '1', '1', '1'], section1: '0*5' },
+    { counts: ['2', '1', '1', '3', '0', '4'], section1: '0*666666666666667' },
+    { counts: ['1', '2', '3', '4', '5', '6'], section1: '0*333333333333333' },
+    { counts: ['9', '0', '9', '0', '9', '0'], section1: '1' },
+    { counts: ['', '', '3', '', '', ''], section1: '0' },
+    { counts: ['1', '9', '0', '9', '0', '9'], section1: '0*1' },
+];
+const languages = [
+    { locale: 'ru-RU', separator: ',' },
+    { locale: 'en-US', separator: '.' },
+    { locale: 'ar-EG', separator: '\u066B' },
+];
+
+for (const { locale, separator } of languages) {
+    test.describe(`in ${locale}`, () => {
+        test.use({ locale });
+
+        test('the worked urns: results, workings and announcements are the core\'s',
+            async ({ exercise }) => {
+                const page = exercise;
+                await control(page, 'Form1', 'Command6').click();
+                for (const urn of workedUrns) {
+                    await typeCounts(page, urn.counts);
+                    const expected = await coreAnswers(page, urn.counts, separator);
+                    for (const { caption, text } of expected.captions)
+                        await expect(control(page, 'Form1', caption)).toHaveText(text);
+                    for (const [index, button] of calculations.entries()) {
+                        await control(page, 'Form1', button).click();
+                        const effects = expected.effects[index];
+                        for (const result of effects.results) {
+                            const box = control(page, 'Form1', result.box);
+                            await expect(box).toHaveValue(result.text);
+                            await expect(box).toHaveAttribute('title', result.working);
+                            expect(await accessibleDescription(box)).toBe(result.working);
+                        }
+                        await expect(page.locator('#announcer')).toHaveText(effects.announcement);
+                    }
+                    await expect(control(page, 'Form1', 'Text7'))
+                        .toHaveValue(urn.section1.replace('*', separator));
+                }
+            });
+    });
+}
+
+test('results stay until their own button, whatever is typed', async ({ exercise }) => {
+    const page = exercise;
+    await typeCounts(page, ['2', '1', '1', '3', '0', '4']);
+    await control(page, 'Form1', 'Command1').click();
+    await control(page, 'Form1', 'Command2').click();
+    const shown = async () => Promise.all(['Text7', 'Text8', 'Text9', 'Text10']
+        .map((box) => control(page, 'Form1', box).inputValue()));
+    const before = await shown();
+    await typeCounts(page, ['9', '0', '9', '0', '9', '0']);
+    await expect(control(page, 'Form1', 'Label18')).toHaveText('белых');
+    expect(await shown()).toEqual(before);
+    await control(page, 'Form1', 'Command2').click();
+    const after = await shown();
+    expect(after.slice(0, 3)).toEqual(before.slice(0, 3));
+    expect(after[3]).toBe('1');
+});
+
+test('one character a box: the core\'s rule for typing, replacing, pasting and emoji',
+    async ({ exercise }) => {
+        const page = exercise;
+        const box = control(page, 'Form1', 'Text1');
+        await box.pressSequentially('7');
+        await box.pressSequentially('8'); // a second character is refused
+        await expect(box).toHaveValue('7');
+        await box.selectText();
+        await box.pressSequentially('5'); // but it replaces a selected one
+        await expect(box).toHaveValue('5');
+        await expect(control(page, 'Form1', 'Label18')).toHaveText('белых');
+        await box.press('Backspace');
+        await expect(box).toHaveValue('');
+        await box.pressSequentially('1');
+        await expect(control(page, 'Form1', 'Label18')).toHaveText('белый');
+
+        // Pasted and composed texts go through the same rule as in the core.
+        for (const proposed of ['45', '\u{1F600}', '\u{1F468}\u200D\u{1F469}\u200D\u{1F467}x', 'ё']) {
+            await box.fill('');
+            await box.evaluate((element, text) => {
+                element.value = text;
+                element.dispatchEvent(new InputEvent('input', { bubbles: true, data: text,
+                    inputType: 'insertFromPaste' }));
+            }, proposed);
+            const kept = await askCore(page, ([text]) => testCore.boxTextAfterEdit('', text,
+                (t) => new Intl.Segmenter(undefined, { granularity: 'grapheme' })
+                    .segment(t)[Symbol.iterator]().next().value?.segment.length ?? 0), [proposed]);
+            await expect(box, `pasting ${proposed}`).toHaveValue(kept);
+        }
+    });
+
+test('tab order and Enter and Space on buttons', async ({ exercise }) => {
+    const page = exercise;
+    const table = await description(page, 'Form1');
+    // The focusable controls in the order of their tab indexes: the
+    // learner's boxes and the buttons, also those outside the narrow window.
+    const expected = table.controls
+        .filter((row) => row.tabIndex >= 0 && row.enabled
+            && (row.kind === 'PushButton' || (row.kind === 'TextBox' && !row.readOnly)))
+        .sort((a, b) => a.tabIndex - b.tabIndex)
+        .map((row) => row.name);
+    const focused = () => page.evaluate(() => document.activeElement?.dataset.control);
+    const forward = [await focused()];
+    for (let step = 1; step <= expected.length; ++step) {
+        await page.keyboard.press('Tab');
+        forward.push(await focused());
+    }
+    expect(forward).toEqual([...expected, expected[0]]);
+    await page.keyboard.press('Shift+Tab');
+    expect(await focused()).toBe(expected.at(-1));
+
+    // Enter and Space press a button: "Проверить>" widens the window,
+    // "<- Стянуть" (outside the narrow window) narrows it again.
+    const clientWidth = () => page.locator('#Form1 .client').evaluate((e) => e.offsetWidth);
+    const narrow = await clientWidth();
+    await control(page, 'Form1', 'Command6').focus();
+    await page.keyboard.press('Enter');
+    expect(await clientWidth()).toBeGreaterThan(narrow);
+    await control(page, 'Form1', 'Command3').focus();
+    await page.keyboard.press('Space');
+    expect(await clientWidth()).toBe(narrow);
+    // Reaching a control outside the narrow window does not scroll it.
+    expect(await page.locator('#Form1 .client').evaluate((e) => e.scrollLeft)).toBe(0);
+});
+
+test('help round trip: one window at a time, focus on "Назад", the main window as left',
+    async ({ exercise }) => {
+        const page = exercise;
+        const main = await description(page, 'Form1');
+        const help = await description(page, 'Form2');
+        await typeCounts(page, ['2', '1', '1', '3', '0', '4']);
+        await control(page, 'Form1', 'Command6').click();
+        await control(page, 'Form1', 'Command1').click();
+        await control(page, 'Form1', 'Command5').click();
+        await expect(page.locator('#Form1')).toBeHidden();
+        await expect(page.locator('#Form2')).toBeVisible();
+        await expect(page).toHaveTitle(help.title);
+        await expect(control(page, 'Form2', help.firstFocus)).toBeFocused();
+        await page.keyboard.press('Tab');
+        await expect(control(page, 'Form2', 'Command2')).toBeFocused();
+        await page.keyboard.press('Tab');
+        await expect(control(page, 'Form2', help.firstFocus)).toBeFocused();
+        await page.keyboard.press('Space'); // "Назад"
+        await expect(page.locator('#Form2')).toBeHidden();
+        await expect(page.locator('#Form1')).toBeVisible();
+        await expect(page).toHaveTitle(main.title);
+        await expect(control(page, 'Form1', 'Text8')).toHaveValue('0,25');
+        await expect(control(page, 'Form1', 'Text1')).toHaveValue('2');
+        await expect(control(page, 'Form1', 'Line2')).toBeVisible();
+        await expect(control(page, 'Form1', 'Command5')).toBeFocused();
+        await control(page, 'Form1', 'Command5').click();
+        await expect(page.locator('section.window:not([hidden])')).toHaveCount(1);
+    });
+
+test('the information box: modal, its title, icon, two lines and button; Esc and Enter close it',
+    async ({ exercise }) => {
+        const page = exercise;
+        const about = await askCore(page, () => JSON.parse(testCore.aboutBoxDescription()));
+        await control(page, 'Form1', 'Command5').click();
+        for (const key of ['Escape', 'Enter', 'Space']) {
+            await control(page, 'Form2', 'Command2').click();
+            const dialog = page.getByRole('alertdialog', { name: about.title });
+            await expect(dialog).toBeVisible();
+            expect(await dialog.evaluate((d) => d.open && d.matches(':modal'))).toBe(true);
+            await expect(dialog.locator('.message-text')).toHaveText(about.text);
+            expect(await dialog.locator('.message-text').evaluate((e) => e.innerText))
+                .toBe(about.text);
+            await expect(dialog.locator('.information-icon')).toBeVisible();
+            await expect(dialog.getByRole('button', { name: about.button, exact: true }))
+                .toBeFocused();
+            // Modal: the window below takes no click.
+            await expect(control(page, 'Form2', 'Command1')).not.toBeInViewport({ ratio: 2 });
+            await page.keyboard.press(key);
+            await expect(dialog).toBeHidden();
+            await expect(page.locator('#Form2')).toBeVisible();
+            await expect(control(page, 'Form2', 'Command2')).toBeFocused();
+        }
+    });
+
+test('touch: a tap into a box focuses it for typing, a tap on a button presses it',
+    async ({ browser, site }) => {
+        const context = await browser.newContext({
+            viewport: { width: 360, height: 640 }, isMobile: true, hasTouch: true,
+            deviceScaleFactor: 2, locale: 'ru-RU',
+        });
+        const page = await context.newPage();
+        await page.goto(site);
+        await page.locator('html[data-ready]').waitFor();
+        await control(page, 'Form1', 'Text1').tap();
+        await expect(control(page, 'Form1', 'Text1')).toBeFocused();
+        await page.keyboard.type('3');
+        await expect(control(page, 'Form1', 'Text1')).toHaveValue('3');
+        await control(page, 'Form1', 'Command1').tap();
+        await expect(control(page, 'Form1', 'Text7')).toHaveValue('1');
+        await control(page, 'Form1', 'Command6').tap();
+        await expect(control(page, 'Form1', 'Line2')).toBeVisible();
+        await context.close();
+    });

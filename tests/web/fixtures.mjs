@@ -1,0 +1,55 @@
+// SPDX-FileCopyrightText: 2026 Zadacha 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// What the browser tests share: the site served on 127.0.0.1 by each
+// worker (started and ended by the test run), the page opened and drawn,
+// and the core itself, loaded a second time beside the page, to ask it
+// what the page must show.
+import { fileURLToPath } from 'node:url';
+
+import { test as base, expect } from '@playwright/test';
+
+import { serveSite, siteAddress } from '../../scripts/serve-site.mjs';
+
+const siteFolder = process.env.URN_SITE_DIR
+    ?? fileURLToPath(new URL('../../build-web/site/', import.meta.url));
+
+export const test = base.extend({
+    site: [async ({}, use) => {
+        const server = await serveSite(siteFolder);
+        await use(siteAddress(server));
+        await new Promise((done) => server.close(done));
+    }, { scope: 'worker' }],
+
+    baseURL: async ({ site }, use) => use(site),
+
+    // The page with its windows drawn (fonts loaded, every control placed).
+    exercise: async ({ page }, use) => {
+        await page.goto('/');
+        await page.locator('html[data-ready]').waitFor();
+        await use(page);
+    },
+});
+
+export { expect };
+
+// Evaluates fn(argument) in the page, where globalThis.testCore is a
+// fresh instance of the core, apart from the one that the page drives.
+export async function askCore(page, fn, argument) {
+    await page.evaluate(async () => {
+        const { default: createCore } = await import('/core/zadacha2core.js');
+        globalThis.testCore ??= await createCore();
+    });
+    return page.evaluate(fn, argument);
+}
+
+export async function description(page, windowName) {
+    return askCore(page, (name) => JSON.parse(testCore.windowDescription(name)), windowName);
+}
+
+// A control of a window, by its name in the description.
+export function control(page, windowName, controlName) {
+    return page.locator(`#${windowName}-${controlName}`);
+}
+
+export const twipsToPixels = (twips) => Math.floor((twips + 7) / 15);

@@ -1,0 +1,259 @@
+// SPDX-FileCopyrightText: 2026 Zadacha 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Every control where the core's table puts it, at 100 % and at 200 %
+// zoom and scaled down on a phone; captions to the code point; stacking;
+// frames; the statement's row numbers; the faces.
+import { control, description, expect, test, twipsToPixels } from './fixtures.mjs';
+
+// Shows a window in the state in which the whole table is visible: the
+// main window expanded, or the help window.
+async function showWhole(page, windowName) {
+    await control(page, 'Form1', 'Command6').click();
+    if (windowName === 'Form2')
+        await control(page, 'Form1', 'Command5').click();
+    await expect(page.locator(`#${windowName}`)).toBeVisible();
+}
+
+// Where each control is, in its parent's pixels divided by the window's
+// scale, as the page draws it; lines by their end points.
+async function measuredRectangles(page, windowName) {
+    return page.evaluate((windowName) => {
+        const window = document.getElementById(windowName);
+        const client = window.querySelector('.client');
+        const scale = client.getBoundingClientRect().width / client.offsetWidth;
+        const result = {};
+        for (const element of client.querySelectorAll('[data-control]')) {
+            const parent = element.parentElement.closest('[data-control]') ?? client;
+            const own = element.getBoundingClientRect();
+            const origin = parent.getBoundingClientRect();
+            const rect = {
+                left: (own.left - origin.left) / scale,
+                top: (own.top - origin.top) / scale,
+                width: own.width / scale,
+                height: own.height / scale,
+            };
+            const line = element.querySelector('line');
+            if (line) {
+                const at = (name) => Number(line.getAttribute(name));
+                rect.from = { x: rect.left + at('x1'), y: rect.top + at('y1') };
+                rect.to = { x: rect.left + at('x2'), y: rect.top + at('y2') };
+            }
+            result[element.dataset.control] = rect;
+        }
+        return { scale, rects: result };
+    }, windowName);
+}
+
+function expectedRectangle(row) {
+    return {
+        left: twipsToPixels(row.left),
+        top: twipsToPixels(row.top),
+        width: twipsToPixels(row.width),
+        height: twipsToPixels(row.height),
+    };
+}
+
+// A line's end points in whole pixels, as the pixels it covers: an upright
+// line runs through the pixel of its last point, so its drawn end lies at
+// that pixel's far edge.
+function coveredEnds(rect, row) {
+    const diagonal = row.x1 !== row.x2 && row.y1 !== row.y2;
+    if (diagonal)
+        return [rect.from, rect.to].map(({ x, y }) => ({ x: Math.round(x), y: Math.round(y) }));
+    // (a hundredth of a pixel of rounding error in a scaled window aside)
+    const floor = (value) => Math.floor(value + 0.01);
+    return [rect.from, rect.to].map(({ x, y }) => ({ x: floor(x), y: floor(y) }))
+        .map((point, index) => (index === 0 ? point : {
+            x: row.x1 === row.x2 ? point.x : point.x - 1,
+            y: row.y1 === row.y2 ? point.y : point.y - 1,
+        }));
+}
+
+function expectedEnds(row) {
+    const ends = [{ x: twipsToPixels(row.x1), y: twipsToPixels(row.y1) },
+        { x: twipsToPixels(row.x2), y: twipsToPixels(row.y2) }];
+    const diagonal = row.x1 !== row.x2 && row.y1 !== row.y2;
+    return diagonal ? ends : ends.sort((a, b) => a.x - b.x || a.y - b.y);
+}
+
+async function expectEveryControlInPlace(page, windowName, tolerance) {
+    const table = await description(page, windowName);
+    const { rects } = await measuredRectangles(page, windowName);
+    expect(Object.keys(rects).sort()).toEqual(table.controls.map((row) => row.name).sort());
+    for (const row of table.controls) {
+        const rect = rects[row.name];
+        if (row.kind === 'Line') {
+            const ends = coveredEnds(rect, row);
+            expect(ends, `${row.name}'s ends`).toEqual(expectedEnds(row));
+            continue;
+        }
+        const expected = expectedRectangle(row);
+        for (const side of ['left', 'top', 'width', 'height'])
+            expect(Math.abs(rect[side] - expected[side]), `${row.name} ${side}`)
+                .toBeLessThanOrEqual(tolerance);
+    }
+}
+
+for (const windowName of ['Form1', 'Form2']) {
+    test(`${windowName}: every control at its rectangle at 100 % zoom`, async ({ exercise }) => {
+        await showWhole(exercise, windowName);
+        await expectEveryControlInPlace(exercise, windowName, 0);
+        const table = await description(exercise, windowName);
+        const client = exercise.locator(`#${windowName} .client`);
+        expect(await client.evaluate((element) => [element.offsetWidth, element.offsetHeight]))
+            .toEqual([twipsToPixels(table.clientWidth), twipsToPixels(table.clientHeight)]);
+    });
+
+    test(`${windowName}: captions and window title as the core gives them`, async ({ exercise }) => {
+        await showWhole(exercise, windowName);
+        const table = await description(exercise, windowName);
+        await expect(exercise).toHaveTitle(table.title);
+        await expect(exercise.locator(`#${windowName}-title`)).toHaveText(table.title);
+        for (const row of table.controls) {
+            const element = control(exercise, windowName, row.name);
+            if (row.kind === 'Label' || row.kind === 'PushButton') {
+                expect(await element.evaluate((e) => e.textContent), row.name).toBe(row.text);
+            } else if (row.kind === 'Frame') {
+                expect(await element.locator('.frame-caption').evaluate((e) => e.textContent))
+                    .toBe(row.text);
+            } else if (row.kind === 'TextBox') {
+                await expect(element, row.name).toHaveValue(row.text);
+            }
+        }
+    });
+
+    test(`${windowName}: overlapping controls stack as their rows say`, async ({ exercise }) => {
+        await showWhole(exercise, windowName);
+        const table = await description(exercise, windowName);
+        // Pairs of controls with the same parent whose boxes overlap. Lines
+        // and circles let the pointer through; here they take it, so that
+        // what lies on top can be found.
+        await exercise.evaluate(() => {
+            for (const figure of document.querySelectorAll('.figure'))
+                figure.style.pointerEvents = 'auto';
+        });
+        const boxed = table.controls.map((row) => (row.kind !== 'Line' ? row : {
+            ...row,
+            left: Math.min(row.x1, row.x2),
+            top: Math.min(row.y1, row.y2),
+            width: Math.abs(row.x2 - row.x1),
+            height: Math.abs(row.y2 - row.y1),
+        }));
+        let pairs = 0;
+        for (let upper = 0; upper < boxed.length; ++upper) {
+            for (let lower = upper + 1; lower < boxed.length; ++lower) {
+                const [a, b] = [boxed[upper], boxed[lower]];
+                if (a.parent !== b.parent || a.parent === b.name || b.parent === a.name)
+                    continue;
+                const left = Math.max(a.left, b.left);
+                const right = Math.min(a.left + a.width, b.left + b.width);
+                const top = Math.max(a.top, b.top);
+                const bottom = Math.min(a.top + a.height, b.top + b.height);
+                if (right - left < 30 || bottom - top < 30)
+                    continue;
+                ++pairs;
+                const hit = await exercise.evaluate(([windowName, name, x, y]) => {
+                    const parent = name
+                        ? document.getElementById(`${windowName}-${name}`)
+                        : document.querySelector(`#${windowName} .client`);
+                    const origin = parent.getBoundingClientRect();
+                    const element = document.elementFromPoint(origin.left + x, origin.top + y);
+                    return element?.closest('[data-control]')?.dataset.control;
+                }, [windowName, a.parent, twipsToPixels((left + right) / 2),
+                    twipsToPixels((top + bottom) / 2)]);
+                expect(hit, `${a.name} over ${b.name}`).toBe(a.name);
+            }
+        }
+        expect(pairs).toBeGreaterThan(0);
+    });
+}
+
+test('at 200 % zoom every control keeps its rectangle in CSS pixels, twice as many device pixels',
+    async ({ browser, site }) => {
+        const context = await browser.newContext({
+            viewport: { width: 640, height: 400 }, deviceScaleFactor: 2, locale: 'ru-RU',
+        });
+        const page = await context.newPage();
+        await page.goto(site);
+        await page.locator('html[data-ready]').waitFor();
+        expect(await page.evaluate(() => devicePixelRatio)).toBe(2);
+        for (const windowName of ['Form1', 'Form2']) {
+            await (windowName === 'Form1' ? showWhole(page, 'Form1')
+                : control(page, 'Form1', 'Command5').click());
+            await expectEveryControlInPlace(page, windowName, 0);
+        }
+        await context.close();
+    });
+
+test('on a 360 × 640 phone the window is scaled down to fit, proportions kept, no sideways scroll',
+    async ({ browser, site }) => {
+        const context = await browser.newContext({
+            viewport: { width: 360, height: 640 }, deviceScaleFactor: 2, isMobile: true,
+            hasTouch: true, locale: 'ru-RU',
+        });
+        const page = await context.newPage();
+        await page.goto(site);
+        await page.locator('html[data-ready]').waitFor();
+        for (const windowName of ['Form1', 'Form2']) {
+            await (windowName === 'Form1' ? showWhole(page, 'Form1')
+                : control(page, 'Form1', 'Command5').tap());
+            const { scale } = await measuredRectangles(page, windowName);
+            const box = await page.locator(`#${windowName}`).boundingBox();
+            expect(box.x).toBeGreaterThanOrEqual(0);
+            expect(box.x + box.width).toBeLessThanOrEqual(360.01);
+            expect(box.y + box.height).toBeLessThanOrEqual(640.01);
+            if (windowName === 'Form1')
+                expect(scale).toBeLessThan(1); // the expanded window is wider than the phone
+            await expectEveryControlInPlace(page, windowName, 0.01);
+            const [scrollWidth, width] = await page.evaluate(
+                () => [document.scrollingElement.scrollWidth, innerWidth]);
+            expect(scrollWidth).toBeLessThanOrEqual(width);
+        }
+        await context.close();
+    });
+
+test('the statement\'s row numbers lie level with the input rows', async ({ exercise }) => {
+    const table = await description(exercise, 'Form1');
+    const statement = table.controls.find((row) => row.paragraphRows);
+    const paragraphs = control(exercise, 'Form1', statement.name).locator('.paragraph');
+    const texts = statement.text.split('\n');
+    await expect(paragraphs).toHaveText(texts);
+    for (const [index, rowName] of statement.paragraphRows.entries()) {
+        const paragraph = await paragraphs.nth(index + 1).boundingBox();
+        const row = await control(exercise, 'Form1', rowName).boundingBox();
+        const label = await control(exercise, 'Form1', statement.name).boundingBox();
+        expect(paragraph.y, `${texts[index + 1]} level with ${rowName}`).toBe(row.y);
+        expect(paragraph.x, `${texts[index + 1]} at the label's left edge`).toBe(label.x);
+    }
+});
+
+test('frames are groups named by their captions, with the caption set into the border',
+    async ({ exercise }) => {
+        const table = await description(exercise, 'Form1');
+        for (const row of table.controls.filter((row) => row.kind === 'Frame')) {
+            await expect(exercise.getByRole('group', { name: row.text, exact: true }))
+                .toHaveAttribute('id', `Form1-${row.name}`);
+            const frame = control(exercise, 'Form1', row.name);
+            const caption = await frame.locator('.frame-caption').boundingBox();
+            const border = await frame.locator('.frame-border').boundingBox();
+            // The border's top runs through the caption, not above or below it.
+            expect(border.y).toBeGreaterThan(caption.y);
+            expect(border.y).toBeLessThan(caption.y + caption.height);
+        }
+    });
+
+test('every text is drawn in the page\'s own PT Sans', async ({ exercise }) => {
+    const session = await exercise.context().newCDPSession(exercise);
+    await session.send('DOM.enable');
+    await session.send('CSS.enable');
+    const { root } = await session.send('DOM.getDocument', { depth: -1 });
+    const { nodeIds } = await session.send('DOM.querySelectorAll',
+        { nodeId: root.nodeId, selector: '.label, .push-button, .frame-caption, .title' });
+    expect(nodeIds.length).toBeGreaterThan(20);
+    for (const nodeId of nodeIds) {
+        const { fonts } = await session.send('CSS.getPlatformFontsForNode', { nodeId });
+        for (const font of fonts)
+            expect(font.isCustomFont, `${font.familyName} drawn in a control`).toBe(true);
+    }
+});
