@@ -33,6 +33,17 @@ urn_install_packages() {
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq $missing
 }
 
+# The browser tests' npm packages, as tests/web/package-lock.json pins them
+# (Playwright without a browser of its own: the tests use Debian's
+# chromium), installed again whenever the lock file changes.
+urn_install_web_test_packages() {
+    local folder=$urn_root/tests/web
+    local installed=$folder/node_modules/.package-lock.json
+    [[ -f $installed && ! $folder/package-lock.json -nt $installed ]] && return 0
+    echo "Installing the browser tests' npm packages (npm ci)"
+    (cd "$folder" && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
+}
+
 # urn_build BUILD_DIR [cmake options...]
 urn_build() {
     local dir=$1

@@ -11,6 +11,7 @@ import { test as base, expect } from '@playwright/test';
 
 import { serveSite, siteAddress } from '../../scripts/serve-site.mjs';
 
+// The web preset's site, unless URN_SITE_DIR names another.
 const siteFolder = process.env.URN_SITE_DIR
     ?? fileURLToPath(new URL('../../build-web/site/', import.meta.url));
 

@@ -5,6 +5,7 @@
 // Playwright's own), headless, against the built site served on 127.0.0.1
 // by the tests themselves (see fixtures.mjs).
 import { execFileSync } from 'node:child_process';
+import { existsSync } from 'node:fs';
 import { cpus } from 'node:os';
 
 import { defineConfig } from '@playwright/test';
@@ -15,6 +16,11 @@ function chromiumPath() {
         return process.env.URN_CHROMIUM;
     return execFileSync('sh', ['-c', 'command -v chromium'], { encoding: 'utf8' }).trim();
 }
+
+// The site that the web preset builds (see fixtures.mjs for the default).
+const site = process.env.URN_SITE_DIR;
+if (site && !existsSync(`${site}/index.html`))
+    throw new Error(`No web page in ${site}: build it with cmake --preset web && cmake --build --preset web`);
 
 const quiet = [
     '--disable-background-networking',
