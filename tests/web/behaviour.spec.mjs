@@ -81,6 +81,7 @@ const workedUrns = [
 const languages = [
     { locale: 'ru-RU', separator: ',' },
     { locale: 'en-US', separator: '.' },
+    { locale: 'de-DE', separator: ',' },
     { locale: 'ar-EG', separator: '\u066B' },
 ];
 

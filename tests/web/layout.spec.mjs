@@ -243,13 +243,15 @@ test('frames are groups named by their captions, with the caption set into the b
         }
     });
 
-test('every text is drawn in the page\'s own PT Sans', async ({ exercise }) => {
+test('every text is drawn in the page\'s own PT Sans, results and all', async ({ exercise }) => {
+    for (const button of ['Command6', 'Command1', 'Command2', 'Command4'])
+        await control(exercise, 'Form1', button).click();
     const session = await exercise.context().newCDPSession(exercise);
     await session.send('DOM.enable');
     await session.send('CSS.enable');
     const { root } = await session.send('DOM.getDocument', { depth: -1 });
-    const { nodeIds } = await session.send('DOM.querySelectorAll',
-        { nodeId: root.nodeId, selector: '.label, .push-button, .frame-caption, .title' });
+    const selector = '.label, .push-button, .frame-caption, .title, .text-box';
+    const { nodeIds } = await session.send('DOM.querySelectorAll', { nodeId: root.nodeId, selector });
     expect(nodeIds.length).toBeGreaterThan(20);
     for (const nodeId of nodeIds) {
         const { fonts } = await session.send('CSS.getPlatformFontsForNode', { nodeId });
