@@ -24,11 +24,19 @@ export const test = base.extend({
 
     baseURL: async ({ site }, use) => use(site),
 
-    // The page with its windows drawn (fonts loaded, every control placed).
+    // The page with its windows drawn (fonts loaded, every control placed);
+    // the test fails if the page logs an error or throws.
     exercise: async ({ page }, use) => {
+        const errors = [];
+        page.on('console', (message) => {
+            if (message.type() === 'error' || message.type() === 'warning')
+                errors.push(message.text());
+        });
+        page.on('pageerror', (error) => errors.push(error.message));
         await page.goto('/');
         await page.locator('html[data-ready]').waitFor();
         await use(page);
+        expect(errors, 'errors and warnings of the page').toEqual([]);
     },
 });
 

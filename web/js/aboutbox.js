@@ -13,7 +13,7 @@ export class AboutBox {
     constructor(description, iconUrl, font) {
         this.dialog = document.createElement('dialog');
         this.dialog.className = 'window message-box';
-        this.dialog.id = 'AboutBox';
+        this.dialog.id = description.name;
         this.dialog.setAttribute('role', 'alertdialog');
         this.dialog.style.font = font;
 
@@ -25,7 +25,7 @@ export class AboutBox {
         windowIcon.alt = '';
         const title = document.createElement('span');
         title.className = 'title';
-        title.id = 'AboutBox-title';
+        title.id = `${description.name}-title`;
         title.textContent = description.title;
         titleBar.append(windowIcon, title);
 
@@ -33,7 +33,7 @@ export class AboutBox {
         body.className = 'message-body';
         const text = document.createElement('p');
         text.className = 'message-text';
-        text.id = 'AboutBox-text';
+        text.id = `${description.name}-text`;
         text.textContent = description.text;
         const drawIcon = icons[description.icon];
         if (drawIcon)
