@@ -62,6 +62,12 @@ for (const windowName of ['Form1', 'Form2']) {
                 await expect(window.getByRole('img', { name: row.accessibleName, exact: true }))
                     .toHaveAttribute('id', `${windowName}-${row.name}`);
             }
+            if (row.kind === 'TextBox') {
+                const box = control(page, windowName, row.name);
+                await (row.enabled ? expect(box).toBeEnabled() : expect(box).toBeDisabled());
+                await (row.readOnly || !row.enabled ? expect(box).not.toBeEditable()
+                    : expect(box).toBeEditable());
+            }
             if (row.accessibleDescription) {
                 await expect(control(page, windowName, row.name))
                     .toHaveAccessibleDescription(row.accessibleDescription);
@@ -107,7 +113,7 @@ test('a visible focus ring on every focusable control', async ({ exercise }) => 
         if (windowName === 'Form2')
             await control(page, 'Form1', 'Command5').click();
         const names = await page.locator(`#${windowName} .client`).evaluate((client) =>
-            [...client.querySelectorAll('input:enabled, button:enabled')]
+            [...client.querySelectorAll('input:not([aria-disabled="true"]), button:enabled')]
                 .map((element) => element.dataset.control));
         expect(names.length).toBeGreaterThan(1);
         for (const name of names) {

@@ -133,6 +133,19 @@ test('results stay until their own button, whatever is typed', async ({ exercise
     expect(after[3]).toBe('1');
 });
 
+test('a click on a label, a frame or a result box keeps the focus and selects nothing',
+    async ({ exercise }) => {
+        const page = exercise;
+        await control(page, 'Form1', 'Command1').click();
+        await control(page, 'Form1', 'Text3').click();
+        for (const name of ['Label4', 'Frame2', 'Text7', 'Label19']) {
+            await control(page, 'Form1', name).click({ position: { x: 3, y: 12 }, force: true });
+            await control(page, 'Form1', name).dblclick({ position: { x: 6, y: 12 }, force: true });
+            await expect(control(page, 'Form1', 'Text3'), name).toBeFocused();
+            expect(await page.evaluate(() => String(getSelection())), name).toBe('');
+        }
+    });
+
 test('one character a box: the core\'s rule for typing, replacing, pasting and emoji',
     async ({ exercise }) => {
         const page = exercise;

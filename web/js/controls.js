@@ -66,8 +66,16 @@ function createTextBox(control) {
     box.type = 'text';
     box.className = 'control text-box';
     box.value = control.text;
-    box.disabled = !control.enabled;
     box.readOnly = control.readOnly;
+    if (!control.enabled) {
+        // Greyed and out of the focus sequence, but not the disabled form
+        // control, which takes no pointer: its tooltip (the working) must
+        // show under the mouse, and a press on it must leave the focus where
+        // it is.
+        box.readOnly = true;
+        box.tabIndex = -1;
+        box.setAttribute('aria-disabled', 'true');
+    }
     box.spellcheck = false;
     box.autocomplete = 'off';
     // The one-character rule of the learner's boxes is the core's, by

@@ -17,6 +17,9 @@ function frameBorderTop(font) {
     return Math.floor(metrics.fontBoundingBoxAscent - metrics.actualBoundingBoxAscent / 2);
 }
 
+// The controls that take the focus: the learner's boxes and the buttons.
+const focusableControls = 'input:not([aria-disabled="true"]), button:enabled';
+
 function byTabIndex(a, b) {
     const order = (control) => (control.tabIndex < 0 ? Infinity : control.tabIndex);
     return order(a) - order(b);
@@ -61,6 +64,13 @@ export class WindowView {
             this.lastFocus = event.target;
         });
         this.element.addEventListener('keydown', (event) => this.wrapFocus(event));
+        // As on the desktop, a press on what takes no focus (a label, a
+        // frame, a result box) leaves the focus where it is and selects
+        // nothing.
+        this.client.addEventListener('mousedown', (event) => {
+            if (!event.target.closest(focusableControls))
+                event.preventDefault();
+        });
     }
 
     // The window has one focus sequence, which goes round: Tab from the
@@ -69,7 +79,7 @@ export class WindowView {
     wrapFocus(event) {
         if (event.key !== 'Tab' || event.altKey || event.ctrlKey || event.metaKey)
             return;
-        const focusable = [...this.client.querySelectorAll('input:enabled, button:enabled')];
+        const focusable = [...this.client.querySelectorAll(focusableControls)];
         const [first, last] = [focusable[0], focusable.at(-1)];
         const target = event.shiftKey
             ? (event.target === first ? last : null)
