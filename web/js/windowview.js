@@ -44,7 +44,8 @@ export class WindowView {
         icon.className = 'window-icon';
         icon.src = iconUrl;
         icon.alt = '';
-        const title = document.createElement('span');
+        // The title is the heading of what the window shows.
+        const title = document.createElement('h1');
         title.className = 'title';
         title.id = `${description.name}-title`;
         title.textContent = description.title;
