@@ -40,6 +40,10 @@ urn_install_web_test_packages() {
     local folder=$urn_root/tests/web
     local installed=$folder/node_modules/.package-lock.json
     [[ -f $installed && ! $folder/package-lock.json -nt $installed ]] && return 0
+    if ! command -v npm >/dev/null; then
+        echo "npm is missing: it comes with Node.js (on a bare Debian, the package npm)" >&2
+        return 1
+    fi
     echo "Installing the browser tests' npm packages (npm ci)"
     (cd "$folder" && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
 }
