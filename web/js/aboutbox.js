@@ -6,6 +6,7 @@
 // core's description. Esc closes it (the dialog's own cancel), and so do
 // Enter and Space on its button, which has the focus.
 import { createInformationIcon } from './figures.js';
+import { createTitleBar } from './titlebar.js';
 
 const icons = { Information: createInformationIcon };
 
@@ -17,17 +18,8 @@ export class AboutBox {
         this.dialog.setAttribute('role', 'alertdialog');
         this.dialog.style.font = font;
 
-        const titleBar = document.createElement('div');
-        titleBar.className = 'title-bar';
-        const windowIcon = document.createElement('img');
-        windowIcon.className = 'window-icon';
-        windowIcon.src = iconUrl;
-        windowIcon.alt = '';
-        const title = document.createElement('span');
-        title.className = 'title';
-        title.id = `${description.name}-title`;
-        title.textContent = description.title;
-        titleBar.append(windowIcon, title);
+        const titleId = `${description.name}-title`;
+        const titleBar = createTitleBar({ id: titleId, title: description.title, iconUrl });
 
         const body = document.createElement('div');
         body.className = 'message-body';
@@ -49,7 +41,7 @@ export class AboutBox {
         this.button.addEventListener('click', () => this.dialog.close());
         buttons.append(this.button);
 
-        this.dialog.setAttribute('aria-labelledby', title.id);
+        this.dialog.setAttribute('aria-labelledby', titleId);
         this.dialog.setAttribute('aria-describedby', text.id);
         this.dialog.append(titleBar, body, buttons);
     }

@@ -8,7 +8,7 @@ import { createCircle, createLine } from './figures.js';
 import { place } from './twips.js';
 
 // The element id of a control: control names repeat across the windows.
-export function controlId(windowName, controlName) {
+function controlId(windowName, controlName) {
     return `${windowName}-${controlName}`;
 }
 

@@ -5,7 +5,8 @@
 // and the client area with every control at its rectangle, in its stacking
 // order. The controls are in the document in the order of their tab
 // indexes, which is the focus order; the stacking comes from z-index.
-import { controlId, createControl, cssFont, describe, finishControl } from './controls.js';
+import { createControl, cssFont, describe, finishControl } from './controls.js';
+import { createTitleBar } from './titlebar.js';
 import { toPixels } from './twips.js';
 
 // Where a frame's border runs: through the middle of its caption's
@@ -38,19 +39,11 @@ export class WindowView {
         this.element.id = description.name;
         this.element.hidden = true;
 
-        const titleBar = document.createElement('div');
-        titleBar.className = 'title-bar';
-        const icon = document.createElement('img');
-        icon.className = 'window-icon';
-        icon.src = iconUrl;
-        icon.alt = '';
         // The title is the heading of what the window shows.
-        const title = document.createElement('h1');
-        title.className = 'title';
-        title.id = `${description.name}-title`;
-        title.textContent = description.title;
-        titleBar.append(icon, title);
-        this.element.setAttribute('aria-labelledby', title.id);
+        const titleId = `${description.name}-title`;
+        const titleBar = createTitleBar(
+            { id: titleId, title: description.title, iconUrl, tag: 'h1' });
+        this.element.setAttribute('aria-labelledby', titleId);
 
         this.client = document.createElement('div');
         this.client.className = 'client';
