@@ -46,6 +46,10 @@ def main():
     options.flavor = "woff2"
     options.layout_features = ["kern", "liga", "locl", "mark", "mkmk", "ccmp"]
     options.name_IDs = [0, 1, 2, 3, 4, 6, 13, 14, 16, 17]
+    # The faces' TrueType instructions are three quarters of their size;
+    # browsers hint small text themselves (or not at all) and mostly ignore
+    # them.
+    options.hinting = False
     font = TTFont(source)
     subsetter = subset.Subsetter(options)
     subsetter.populate(unicodes=UNICODES)
