@@ -33,7 +33,7 @@ const sandbox = process.getuid?.() === 0 ? ['--no-sandbox'] : [];
 
 export default defineConfig({
     testDir: '.',
-    testMatch: '*.spec.mjs',
+    testMatch: '*.test.mjs',
     outputDir: process.env.URN_WEB_TEST_OUTPUT ?? 'test-results',
     fullyParallel: true,
     forbidOnly: true,

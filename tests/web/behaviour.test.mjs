@@ -67,7 +67,7 @@ test('first focus, the typical event and the 8-character cut', async ({ exercise
     await expect(control(page, 'Form1', 'Line2')).toBeHidden();
 });
 
-// Urns worked out by hand (see tests/common/workedurns.h), in three
+// Urns worked out by hand (see tests/common/workedurns.h), in four
 // languages: each result, working and announcement is the core's, with the
 // browser's decimal separator.
 const workedUrns = [
