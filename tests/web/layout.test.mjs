@@ -103,6 +103,9 @@ for (const windowName of ['Form1', 'Form2']) {
         const client = exercise.locator(`#${windowName} .client`);
         expect(await client.evaluate((element) => [element.offsetWidth, element.offsetHeight]))
             .toEqual([twipsToPixels(table.clientWidth), twipsToPixels(table.clientHeight)]);
+        // On whole pixels of the viewport, where one-pixel lines are sharp.
+        const corner = await client.boundingBox();
+        expect([corner.x % 1, corner.y % 1]).toEqual([0, 0]);
     });
 
     test(`${windowName}: captions and window title as the core gives them`, async ({ exercise }) => {

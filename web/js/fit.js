@@ -1,9 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Zadacha 2 developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// A window larger than the viewport (a phone) is scaled down to fit it,
-// proportions kept; it is never scaled up. The window's frame holds the
-// scaled size, so the page never scrolls sideways.
+// The window shown is centred in the viewport; one larger than the viewport
+// (a phone) is scaled down to fit it, proportions kept, and never scaled
+// up. The window's frame holds the scaled size, so the page never scrolls
+// sideways.
 export class ViewportFit {
     constructor(frame) {
         this.frame = frame;
@@ -28,7 +29,11 @@ export class ViewportFit {
         const viewport = document.documentElement;
         const scale = Math.min(1, viewport.clientWidth / width, viewport.clientHeight / height);
         this.window.style.setProperty('--fit', String(scale));
-        this.frame.style.width = `${width * scale}px`;
-        this.frame.style.height = `${height * scale}px`;
+        const [frameWidth, frameHeight] = [width * scale, height * scale];
+        this.frame.style.width = `${frameWidth}px`;
+        this.frame.style.height = `${frameHeight}px`;
+        // Centred on whole pixels, so that lines and edges stay sharp.
+        this.frame.style.left = `${Math.floor((viewport.clientWidth - frameWidth) / 2)}px`;
+        this.frame.style.top = `${Math.floor((viewport.clientHeight - frameHeight) / 2)}px`;
     }
 }
