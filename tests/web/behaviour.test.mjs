@@ -228,6 +228,8 @@ test('help round trip: one window at a time, focus on "Назад", the main win
         await expect(control(page, 'Form2', 'Command2')).toBeFocused();
         await page.keyboard.press('Tab');
         await expect(control(page, 'Form2', help.firstFocus)).toBeFocused();
+        const ringed = (locator) => locator.evaluate((e) => e.matches(':focus-visible'));
+        expect(await ringed(control(page, 'Form2', help.firstFocus))).toBe(true);
         await page.keyboard.press('Space'); // "Назад"
         await expect(page.locator('#Form2')).toBeHidden();
         await expect(page.locator('#Form1')).toBeVisible();
@@ -236,7 +238,11 @@ test('help round trip: one window at a time, focus on "Назад", the main win
         await expect(control(page, 'Form1', 'Text1')).toHaveValue('2');
         await expect(control(page, 'Form1', 'Line2')).toBeVisible();
         await expect(control(page, 'Form1', 'Command5')).toBeFocused();
+        // Shown from the keyboard, the window rings its focused control;
+        // shown by a click, it does not.
+        expect(await ringed(control(page, 'Form1', 'Command5'))).toBe(true);
         await control(page, 'Form1', 'Command5').click();
+        expect(await ringed(control(page, 'Form2', help.firstFocus))).toBe(false);
         await expect(page.locator('section.window:not([hidden])')).toHaveCount(1);
     });
 

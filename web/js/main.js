@@ -56,7 +56,9 @@ class ExercisePage {
                         this.core.boxTextAfterEdit(before, proposed, graphemeLength),
                     (text) => this.inputChanged(view, control.name, text));
             } else if (control.kind === 'PushButton') {
-                element.addEventListener('click', () => this.press(view, control.name));
+                // A click made by Enter or Space counts no mouse clicks.
+                element.addEventListener('click',
+                    (event) => this.press(view, control.name, event.detail === 0));
             }
         }
     }
@@ -66,12 +68,13 @@ class ExercisePage {
         view.setText(caption, captionText);
     }
 
-    press(view, button) {
-        this.apply(view, JSON.parse(this.exercise.press(view.name, button, this.separator)));
+    press(view, button, fromKeyboard) {
+        this.apply(view, JSON.parse(this.exercise.press(view.name, button, this.separator)),
+            fromKeyboard);
     }
 
     // What the core says a press or the load does.
-    apply(view, effects) {
+    apply(view, effects, fromKeyboard = false) {
         for (const result of effects.results ?? [])
             view.showResult(result);
         if (effects.clientWidth !== undefined)
@@ -81,19 +84,20 @@ class ExercisePage {
         if (effects.announcement)
             this.announcer.announce(effects.announcement);
         if (effects.window)
-            this.showWindow(effects.window);
+            this.showWindow(effects.window, fromKeyboard);
         if (effects.dialog === this.aboutBox.dialog.id)
             this.aboutBox.open();
     }
 
-    // One window is shown at a time.
-    showWindow(name) {
+    // One window is shown at a time. One shown from the keyboard rings the
+    // control that gets the focus, one shown by a click does not.
+    showWindow(name, fromKeyboard = false) {
         for (const [other, view] of this.windows) {
             if (other !== name)
                 view.hide();
         }
         const view = this.windows.get(name);
-        view.show();
+        view.show(fromKeyboard);
         this.fit.follow(view.element);
     }
 }

@@ -149,11 +149,13 @@ export class WindowView {
         this.control(name).toggleAttribute('hidden', !shown);
     }
 
-    show() {
+    // Shows the window with the focus where it was left, or on its first
+    // control the first time; focusVisible: whether to ring it.
+    show(focusVisible) {
         this.element.hidden = false;
         document.title = this.title;
         const focus = this.lastFocus ?? this.control(this.description.firstFocus);
-        focus.focus();
+        focus.focus({ focusVisible });
     }
 
     hide() {
