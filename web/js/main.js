@@ -27,7 +27,6 @@ class ExercisePage {
     constructor(core, descriptions) {
         this.core = core;
         this.exercise = new core.Exercise();
-        this.separator = decimalSeparator(navigator.languages);
         this.screen = document.getElementById('screen');
         this.fit = new ViewportFit(this.screen);
         this.announcer = new Announcer(document.getElementById('announcer'));
@@ -69,7 +68,10 @@ class ExercisePage {
     }
 
     press(view, button, fromKeyboard) {
-        this.apply(view, JSON.parse(this.exercise.press(view.name, button, this.separator)),
+        // The browser's languages as they are now, as the desktop reads its
+        // regional settings at each calculation.
+        const separator = decimalSeparator(navigator.languages);
+        this.apply(view, JSON.parse(this.exercise.press(view.name, button, separator)),
             fromKeyboard);
     }
 
