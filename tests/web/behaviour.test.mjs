@@ -3,7 +3,7 @@
 
 // The exercise driven as a learner drives it, with keys, clicks and taps;
 // what the page shows is what the core says, in the browser's language.
-import { askCore, control, description, expect, test } from './fixtures.mjs';
+import { askCore, control, description, expect, test, twipsToPixels } from './fixtures.mjs';
 
 const inputBoxes = ['Text1', 'Text2', 'Text3', 'Text4', 'Text5', 'Text6'];
 const calculations = ['Command1', 'Command2', 'Command4'];
@@ -115,6 +115,51 @@ for (const { locale, separator } of languages) {
             });
     });
 }
+
+test('each "Расчет" shows the working in a balloon until the next key or press',
+    async ({ exercise }) => {
+        const page = exercise;
+        const counts = ['2', '1', '1', '3', '0', '4'];
+        await typeCounts(page, counts);
+        await control(page, 'Form1', 'Command6').click();
+        const balloon = page.locator('#Form1 .working-balloon');
+        await expect(balloon).toBeHidden();
+        for (const button of calculations) {
+            const expected = await askCore(page, ([boxes, button, counts]) => {
+                const exercise = new testCore.Exercise();
+                exercise.load();
+                exercise.press('Form1', 'Command6', ',');
+                boxes.forEach((box, i) => exercise.inputChanged(box, counts[i]));
+                const effects = JSON.parse(exercise.press('Form1', button, ','));
+                exercise.delete();
+                return effects.workingView;
+            }, [inputBoxes, button, counts]);
+            await control(page, 'Form1', button).focus();
+            await page.keyboard.press('Enter');
+            await expect(balloon, button).toBeVisible();
+            expect(await balloon.evaluate((e) => e.innerText))
+                .toBe(`${expected.heading}\n${expected.text}`);
+            // At the top of the core's area, as tall as its text, in it.
+            const [box, client] = await Promise.all([balloon.boundingBox(),
+                page.locator('#Form1 .client').boundingBox()]);
+            expect([box.x - client.x, box.y - client.y, box.width]).toEqual(
+                [expected.left, expected.top, expected.width].map(twipsToPixels));
+            expect(box.height).toBeLessThanOrEqual(twipsToPixels(expected.height));
+            // It takes no pointer, and a modifier key alone leaves it.
+            const under = await page.evaluate(({ x, y }) =>
+                document.elementFromPoint(x, y).closest('.working-balloon') !== null,
+            { x: box.x + box.width / 2, y: box.y + box.height / 2 });
+            expect(under).toBe(false);
+            await page.keyboard.press('Shift');
+            await expect(balloon).toBeVisible();
+            await page.keyboard.press('Tab');
+            await expect(balloon).toBeHidden();
+            await control(page, 'Form1', button).click();
+            await expect(balloon).toBeVisible();
+            await page.locator('#Form1 .client').click({ position: { x: 5, y: 280 } });
+            await expect(balloon).toBeHidden();
+        }
+    });
 
 test('results stay until their own button, whatever is typed', async ({ exercise }) => {
     const page = exercise;
@@ -243,6 +288,16 @@ test('help round trip: one window at a time, focus on "Назад", the main win
         expect(await ringed(control(page, 'Form1', 'Command5'))).toBe(true);
         await control(page, 'Form1', 'Command5').click();
         expect(await ringed(control(page, 'Form2', help.firstFocus))).toBe(false);
+        // Esc presses the help window's cancel button, "Назад".
+        expect(help.cancelButton).toBe(help.firstFocus);
+        await page.keyboard.press('Escape');
+        await expect(page.locator('#Form1')).toBeVisible();
+        await expect(page.locator('#Form2')).toBeHidden();
+        expect(await ringed(control(page, 'Form1', 'Command5'))).toBe(true);
+        // The main window has no cancel button: Esc there changes nothing.
+        expect(main.cancelButton).toBeNull();
+        await page.keyboard.press('Escape');
+        await expect(page.locator('#Form1')).toBeVisible();
         await expect(page.locator('section.window:not([hidden])')).toHaveCount(1);
     });
 

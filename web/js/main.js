@@ -79,6 +79,8 @@ class ExercisePage {
     apply(view, effects, fromKeyboard = false) {
         for (const result of effects.results ?? [])
             view.showResult(result);
+        if (effects.workingView)
+            view.showWorking(effects.workingView);
         if (effects.clientWidth !== undefined)
             this.windows.get(mainWindowName).setClientWidth(effects.clientWidth);
         for (const [name, shown] of Object.entries(effects.visibility ?? {}))

@@ -7,6 +7,7 @@
 // indexes, which is the focus order; the stacking comes from z-index.
 import { createControl, cssFont, describe, finishControl } from './controls.js';
 import { createTitleBar } from './titlebar.js';
+import { WorkingBalloon } from './workingballoon.js';
 import { toPixels } from './twips.js';
 
 // Where a frame's border runs: through the middle of its caption's
@@ -54,10 +55,14 @@ export class WindowView {
         this.element.append(titleBar, this.client);
 
         this.buildControls();
+        this.balloon = new WorkingBalloon(this.client, description.controls.length + 1);
         this.element.addEventListener('focusin', (event) => {
             this.lastFocus = event.target;
         });
-        this.element.addEventListener('keydown', (event) => this.wrapFocus(event));
+        this.element.addEventListener('keydown', (event) => {
+            this.wrapFocus(event);
+            this.pressCancel(event);
+        });
         // As on the desktop, a press on what takes no focus (a label, a
         // frame, a result box) leaves the focus where it is and selects
         // nothing.
@@ -108,6 +113,21 @@ export class WindowView {
         }
         for (const control of sorted)
             finishControl(this.elements.get(control.name), control);
+    }
+
+    // Esc presses the window's cancel button, if it has one, as in a
+    // dialog; the information box, while open, takes the key itself.
+    pressCancel(event) {
+        const cancel = this.description.cancelButton;
+        if (event.key !== 'Escape' || !cancel || event.defaultPrevented)
+            return;
+        event.preventDefault();
+        this.control(cancel).click();
+    }
+
+    // The workings just calculated, in view until the next key or press.
+    showWorking(view) {
+        this.balloon.show(view);
     }
 
     // A control's top in the client area, in pixels.
