@@ -253,7 +253,7 @@ test('every text is drawn in the page\'s own PT Sans, results and all', async ({
     await session.send('DOM.enable');
     await session.send('CSS.enable');
     const { root } = await session.send('DOM.getDocument', { depth: -1 });
-    const selector = '.label, .push-button, .frame-caption, .title, .text-box';
+    const selector = '.label, .push-button, .frame-caption, .title, .text-box, .working-balloon';
     const { nodeIds } = await session.send('DOM.querySelectorAll', { nodeId: root.nodeId, selector });
     expect(nodeIds.length).toBeGreaterThan(20);
     for (const nodeId of nodeIds) {
