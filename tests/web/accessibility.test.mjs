@@ -80,32 +80,34 @@ for (const windowName of ['Form1', 'Form2']) {
     });
 }
 
-test('after each "Расчет" the live region says the core\'s announcement', async ({ exercise }) => {
-    const page = exercise;
-    const region = page.locator('#announcer');
-    await expect(region).toHaveAttribute('aria-live', 'polite');
-    await control(page, 'Form1', 'Text3').pressSequentially('2');
-    await control(page, 'Form1', 'Text4').pressSequentially('1');
-    await control(page, 'Form1', 'Command6').click();
-    const buttons = ['Command1', 'Command2', 'Command4'];
-    const expected = await askCore(page, (buttons) => {
-        const exercise = new testCore.Exercise();
-        exercise.load();
-        exercise.inputChanged('Text3', '2');
-        exercise.inputChanged('Text4', '1');
-        return buttons.map((button) => JSON.parse(exercise.press('Form1', button, ',')).announcement);
-    }, buttons);
-    for (const [index, button] of buttons.entries()) {
-        await control(page, 'Form1', button).click();
-        expect(expected[index], button).toBeTruthy();
-        await expect(region).toHaveText(expected[index]);
-        // The same announcement again is a new paragraph, read again.
-        const paragraph = await region.locator('p').elementHandle();
-        await control(page, 'Form1', button).click();
-        expect(await paragraph.evaluate((p) => p.isConnected)).toBe(false);
-        await expect(region).toHaveText(expected[index]);
-    }
-});
+test('after each "Расчет" the live region says the core\'s announcement',
+    async ({ exercise }) => {
+        const page = exercise;
+        const region = page.locator('#announcer');
+        await expect(region).toHaveAttribute('aria-live', 'polite');
+        await control(page, 'Form1', 'Text3').pressSequentially('2');
+        await control(page, 'Form1', 'Text4').pressSequentially('1');
+        await control(page, 'Form1', 'Command6').click();
+        const buttons = ['Command1', 'Command2', 'Command4'];
+        const expected = await askCore(page, (buttons) => {
+            const exercise = new testCore.Exercise();
+            exercise.load();
+            exercise.inputChanged('Text3', '2');
+            exercise.inputChanged('Text4', '1');
+            return buttons.map(
+                (button) => JSON.parse(exercise.press('Form1', button, ',')).announcement);
+        }, buttons);
+        for (const [index, button] of buttons.entries()) {
+            await control(page, 'Form1', button).click();
+            expect(expected[index], button).toBeTruthy();
+            await expect(region).toHaveText(expected[index]);
+            // The same announcement again is a new paragraph, read again.
+            const paragraph = await region.locator('p').elementHandle();
+            await control(page, 'Form1', button).click();
+            expect(await paragraph.evaluate((p) => p.isConnected)).toBe(false);
+            await expect(region).toHaveText(expected[index]);
+        }
+    });
 
 test('a visible focus ring on every focusable control', async ({ exercise }) => {
     const page = exercise;

@@ -208,7 +208,8 @@ test('one character a box: the core\'s rule for typing, replacing, pasting and e
         await expect(control(page, 'Form1', 'Label18')).toHaveText('белый');
 
         // Pasted and composed texts go through the same rule as in the core.
-        for (const proposed of ['45', '\u{1F600}', '\u{1F468}\u200D\u{1F469}\u200D\u{1F467}x', 'ё']) {
+        const family = '\u{1F468}\u200D\u{1F469}\u200D\u{1F467}'; // one grapheme
+        for (const proposed of ['45', '\u{1F600}', `${family}x`, 'ё']) {
             await box.fill('');
             await box.evaluate((element, text) => {
                 element.value = text;

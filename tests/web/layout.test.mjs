@@ -108,23 +108,24 @@ for (const windowName of ['Form1', 'Form2']) {
         expect([corner.x % 1, corner.y % 1]).toEqual([0, 0]);
     });
 
-    test(`${windowName}: captions and window title as the core gives them`, async ({ exercise }) => {
-        await showWhole(exercise, windowName);
-        const table = await description(exercise, windowName);
-        await expect(exercise).toHaveTitle(table.title);
-        await expect(exercise.locator(`#${windowName}-title`)).toHaveText(table.title);
-        for (const row of table.controls) {
-            const element = control(exercise, windowName, row.name);
-            if (row.kind === 'Label' || row.kind === 'PushButton') {
-                expect(await element.evaluate((e) => e.textContent), row.name).toBe(row.text);
-            } else if (row.kind === 'Frame') {
-                expect(await element.locator('.frame-caption').evaluate((e) => e.textContent))
-                    .toBe(row.text);
-            } else if (row.kind === 'TextBox') {
-                await expect(element, row.name).toHaveValue(row.text);
+    test(`${windowName}: captions and window title as the core gives them`,
+        async ({ exercise }) => {
+            await showWhole(exercise, windowName);
+            const table = await description(exercise, windowName);
+            await expect(exercise).toHaveTitle(table.title);
+            await expect(exercise.locator(`#${windowName}-title`)).toHaveText(table.title);
+            for (const row of table.controls) {
+                const element = control(exercise, windowName, row.name);
+                if (row.kind === 'Label' || row.kind === 'PushButton') {
+                    expect(await element.evaluate((e) => e.textContent), row.name).toBe(row.text);
+                } else if (row.kind === 'Frame') {
+                    expect(await element.locator('.frame-caption').evaluate((e) => e.textContent))
+                        .toBe(row.text);
+                } else if (row.kind === 'TextBox') {
+                    await expect(element, row.name).toHaveValue(row.text);
+                }
             }
-        }
-    });
+        });
 
     test(`${windowName}: overlapping controls stack as their rows say`, async ({ exercise }) => {
         await showWhole(exercise, windowName);
@@ -254,7 +255,8 @@ test('every text is drawn in the page\'s own PT Sans, results and all', async ({
     await session.send('CSS.enable');
     const { root } = await session.send('DOM.getDocument', { depth: -1 });
     const selector = '.label, .push-button, .frame-caption, .title, .text-box, .working-balloon';
-    const { nodeIds } = await session.send('DOM.querySelectorAll', { nodeId: root.nodeId, selector });
+    const { nodeIds } = await session.send('DOM.querySelectorAll',
+        { nodeId: root.nodeId, selector });
     expect(nodeIds.length).toBeGreaterThan(20);
     for (const nodeId of nodeIds) {
         const { fonts } = await session.send('CSS.getPlatformFontsForNode', { nodeId });

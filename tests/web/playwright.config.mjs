@@ -20,7 +20,8 @@ function chromiumPath() {
 // The site that the web preset builds (see fixtures.mjs for the default).
 const site = process.env.URN_SITE_DIR;
 if (site && !existsSync(`${site}/index.html`))
-    throw new Error(`No web page in ${site}: build it with cmake --preset web && cmake --build --preset web`);
+    throw new Error(
+        `No web page in ${site}: build it with cmake --preset web && cmake --build --preset web`);
 
 const quiet = [
     '--disable-background-networking',
