@@ -18,10 +18,8 @@ import argparse
 import os
 import subprocess
 import sys
-import time
-import traceback
 
-from virtualdesktop import STEP_TIMEOUT, Failure, VirtualDesktop, limit_whole_run, wait_for
+from virtualdesktop import STEP_TIMEOUT, Failure, run_on_desktop, limit_whole_run, wait_for
 
 TWIPS_PER_PIXEL = 15
 WHOLE_RUN_TIMEOUT = 240  # seconds; below CTest's limit, so that cleaning up still runs
@@ -464,22 +462,9 @@ def main():
 
     limit_whole_run(WHOLE_RUN_TIMEOUT)
 
-    started = time.monotonic()
-    with VirtualDesktop(log_dir) as desktop:
-        desktop.adopt_environment()
-        env = dict(desktop.env, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
-                   LC_ALL=args.locale)
-        program = desktop.start("program", [os.path.abspath(args.program)], env=env)
-        try:
-            Scenario(desktop, program, out_dir, args.locale).run()
-        except Exception as failure:  # a failed check or a broken step alike
-            print(f"not ok - {failure}", flush=True)
-            if not isinstance(failure, Failure):
-                traceback.print_exc()
-            print(f"# program output:\n{desktop.log_text('program')}", flush=True)
-            return 1
-    print(f"# {time.monotonic() - started:.1f} s", flush=True)
-    return 0
+    return run_on_desktop(
+        args.program, log_dir, args.locale,
+        lambda desktop, program: Scenario(desktop, program, out_dir, args.locale).run())
 
 
 if __name__ == "__main__":

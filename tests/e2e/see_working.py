@@ -20,11 +20,10 @@ import argparse
 import os
 import sys
 import time
-import traceback
 
 from drive_program import (COMMAND1, COMMAND2, COMMAND4, COMMAND5, COMMAND6, BACK, ABOUT,
                            HELP_TITLE, MAIN_TITLE, TEXT, AccessibleApp, Report, User, XWindows)
-from virtualdesktop import Failure, VirtualDesktop, limit_whole_run, wait_for
+from virtualdesktop import Failure, run_on_desktop, limit_whole_run, wait_for
 
 WHOLE_RUN_TIMEOUT = 240  # seconds; below CTest's limit, so that cleaning up still runs
 
@@ -195,22 +194,9 @@ def main():
 
     limit_whole_run(WHOLE_RUN_TIMEOUT)
 
-    started = time.monotonic()
-    with VirtualDesktop(log_dir) as desktop:
-        desktop.adopt_environment()
-        env = dict(desktop.env, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
-                   LC_ALL="ru_RU.UTF-8")
-        program = desktop.start("program", [os.path.abspath(args.program)], env=env)
-        try:
-            Scenario(program, out_dir, desktop.display).run()
-        except Exception as failure:  # a failed check or a broken step alike
-            print(f"not ok - {failure}", flush=True)
-            if not isinstance(failure, Failure):
-                traceback.print_exc()
-            print(f"# program output:\n{desktop.log_text('program')}", flush=True)
-            return 1
-    print(f"# {time.monotonic() - started:.1f} s", flush=True)
-    return 0
+    return run_on_desktop(
+        args.program, log_dir, "ru_RU.UTF-8",
+        lambda desktop, program: Scenario(program, out_dir, desktop.display).run())
 
 
 if __name__ == "__main__":

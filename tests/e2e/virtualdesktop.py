@@ -15,6 +15,8 @@ import signal
 import subprocess
 import sys
 import tempfile
+import time
+import traceback
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "common"))
 from steps import STEP_TIMEOUT, Failure, end_process_group, limit_whole_run, wait_for  # noqa: E402,F401
@@ -185,3 +187,26 @@ class VirtualDesktop:
         for key in [key for key in os.environ if key not in self.env]:
             del os.environ[key]
         os.environ.update(self.env)
+
+
+def run_on_desktop(program_path, log_dir, locale, scenario):
+    """Starts the program on a private desktop under that LC_ALL and runs
+    scenario(desktop, program) against it, within the whole run's time
+    limit. Returns the exit status of the test: 1 after a failed check or a
+    broken step, with the program's output, 0 when every step held."""
+    started = time.monotonic()
+    with VirtualDesktop(log_dir) as desktop:
+        desktop.adopt_environment()
+        env = dict(desktop.env, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+                   LC_ALL=locale)
+        program = desktop.start("program", [os.path.abspath(program_path)], env=env)
+        try:
+            scenario(desktop, program)
+        except Exception as failure:  # a failed check or a broken step alike
+            print(f"not ok - {failure}", flush=True)
+            if not isinstance(failure, Failure):
+                traceback.print_exc()
+            print(f"# program output:\n{desktop.log_text('program')}", flush=True)
+            return 1
+    print(f"# {time.monotonic() - started:.1f} s", flush=True)
+    return 0
