@@ -1,0 +1,29 @@
+# SPDX-FileCopyrightText: 2026 Zadacha 2 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# cmake -DSITE=folder -DTEMPLATE=sw.js.in -DRELEASE=x.y.z -P serviceworker.cmake
+# Writes SITE/sw.js: the service worker with the release and the list of the
+# site's files (the page itself as "./"), each URL relative to the site. Run
+# once everything else of the site is in place; rewrites sw.js only when it
+# changes, so that the browser sees a new worker only for a new site.
+foreach(variable SITE TEMPLATE RELEASE)
+    if(NOT DEFINED ${variable})
+        message(FATAL_ERROR "serviceworker.cmake needs -D${variable}=...")
+    endif()
+endforeach()
+
+file(GLOB_RECURSE urn_site_files LIST_DIRECTORIES false RELATIVE ${SITE} ${SITE}/*)
+list(SORT urn_site_files)
+set(urn_entries "    './',")
+foreach(file IN LISTS urn_site_files)
+    # The compressed copies are the same files in another coding, and the
+    # worker and the page are listed apart.
+    if(file MATCHES "\\.(br|gz)$" OR file STREQUAL "sw.js" OR file STREQUAL "index.html")
+        continue()
+    endif()
+    string(APPEND urn_entries "\n    './${file}',")
+endforeach()
+
+set(URN_RELEASE_VERSION ${RELEASE})
+set(URN_SITE_FILES ${urn_entries})
+configure_file(${TEMPLATE} ${SITE}/sw.js @ONLY)

@@ -1,0 +1,269 @@
+// SPDX-FileCopyrightText: 2026 Zadacha 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
+// The page offline and private, in Chromium: it works with the network gone
+// after one visit, a new release replaces the old one on the next visit, a
+// whole session asks nothing of any other origin and leaves nothing on the
+// device but the service worker's cache, and its Content-Security-Policy
+// keeps out any script or style that is not one of the site's own files.
+import { spawn } from 'node:child_process';
+import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join, resolve } from 'node:path';
+import { createInterface } from 'node:readline';
+import { pathToFileURL } from 'node:url';
+import { test, expect } from '@playwright/test';
+
+const sourceDir = resolve(import.meta.dirname, '../..');
+const siteDir = process.env.URN_SITE_DIR ?? join(sourceDir, 'build-web/site');
+const release = readFileSync(join(sourceDir, 'debian/changelog'), 'utf8').match(/^zadacha2 \(([^)]+)\)/)[1];
+const cacheName = `zadacha2-${release}`;
+
+// The project's static server on a free port of 127.0.0.1, for one folder.
+async function startServer(folder)
+{
+    const server = spawn('python3', [join(sourceDir, 'scripts/serve_site.py'), folder],
+        { stdio: ['ignore', 'pipe', 'inherit'] });
+    const [address] = await createInterface({ input: server.stdout })[Symbol.asyncIterator]().next()
+                          .then((line) => [line.value]);
+    return { address, stop: () => server.kill() };
+}
+
+// The core, run here, says what the page must show.
+const { default: createCore } = await import(pathToFileURL(join(siteDir, 'core/zadacha2core.js')).href);
+const core = await createCore();
+const mainWindow = JSON.parse(core.windowDescription('Form1'));
+const helpWindow = JSON.parse(core.windowDescription('Form2'));
+// A control of a window on the page.
+const control = (page, window, name) => page.locator(`#${window.name} #${name}`);
+const buttonsOf = (window) => window.controls.filter((control) => control.kind === 'PushButton');
+const inputsOf = (window) => window.controls.filter((control) => control.input);
+
+// The desktop tests' typical event: "2" white and "1" black in the second
+// section, then the first frame's "Расчет".
+const typicalEvent = { typed: [['Text3', '2'], ['Text4', '1']], button: 'Command1' };
+function typicalResults(separator)
+{
+    const exercise = new core.Exercise();
+    exercise.load();
+    for (const [box, text] of typicalEvent.typed)
+        exercise.inputChanged(box, text);
+    return JSON.parse(exercise.press('Form1', typicalEvent.button, separator)).results;
+}
+
+async function doTypicalEvent(page)
+{
+    for (const [box, text] of typicalEvent.typed) {
+        await control(page, mainWindow, box).click();
+        await page.keyboard.type(text);
+    }
+    await control(page, mainWindow, typicalEvent.button).click();
+    for (const result of typicalResults(','))
+        await expect(control(page, mainWindow, result.box)).toHaveValue(result.text);
+}
+
+async function serviceWorkerInControl(page)
+{
+    await page.evaluate(async () => {
+        await navigator.serviceWorker.ready;
+        if (!navigator.serviceWorker.controller)
+            await new Promise((resolve) => navigator.serviceWorker.addEventListener('controllerchange', resolve));
+    });
+}
+
+const cacheNames = (page) => page.evaluate(() => caches.keys());
+
+// Everything that goes wrong where the learner cannot see it: console
+// errors, uncaught exceptions, and what the policy refused.
+function watchForFaults(page)
+{
+    const faults = [];
+    page.on('console', (message) => message.type() === 'error' && faults.push(`console: ${message.text()}`));
+    page.on('pageerror', (error) => faults.push(`exception: ${error.message}`));
+    page.addInitScript(() => document.addEventListener('securitypolicyviolation',
+        (event) => console.error(`CSP violation: ${event.violatedDirective} ${event.blockedURI}`)));
+    return faults;
+}
+
+test.use({ locale: 'ru-RU' });
+
+let site;
+test.beforeAll(async () => { site = await startServer(siteDir); });
+test.afterAll(() => site.stop());
+
+test('after one visit the page opens and works with the network gone', async ({ context, page }) => {
+    const faults = watchForFaults(page);
+    await page.goto(site.address);
+    await serviceWorkerInControl(page);
+    expect(await cacheNames(page)).toEqual([cacheName]);
+
+    await context.setOffline(true);
+    await page.reload();
+    await doTypicalEvent(page);
+    const help = buttonsOf(mainWindow).find((button) => 'window' in JSON.parse(new core.Exercise().press('Form1', button.name, ',')));
+    await control(page, mainWindow, help.name).click();
+    await expect(page).toHaveTitle(helpWindow.title);
+    expect(faults).toEqual([]);
+});
+
+test('a new release replaces the old one on the next visit', async ({ context, page }) => {
+    const folder = mkdtempSync(join(tmpdir(), 'zadacha2-site-'));
+    cpSync(siteDir, folder, { recursive: true });
+    const copy = await startServer(folder);
+    try {
+        await page.goto(copy.address);
+        await serviceWorkerInControl(page);
+        expect(await cacheNames(page)).toEqual([cacheName]);
+
+        // The next release, as the build would write it: its worker names
+        // its cache by the new release, and the page has changed.
+        const nextCache = `zadacha2-${release}.next`;
+        const worker = readFileSync(join(folder, 'sw.js'), 'utf8');
+        expect(worker).toContain(`'${cacheName}'`);
+        writeFileSync(join(folder, 'sw.js'), worker.replace(`'${cacheName}'`, `'${nextCache}'`));
+        const index = readFileSync(join(folder, 'index.html'), 'utf8');
+        writeFileSync(join(folder, 'index.html'), index.replace('</head>', '<meta name="release" content="next">\n</head>'));
+        rmSync(join(folder, 'sw.js.br'), { force: true });
+        rmSync(join(folder, 'sw.js.gz'), { force: true });
+        rmSync(join(folder, 'index.html.br'), { force: true });
+        rmSync(join(folder, 'index.html.gz'), { force: true });
+
+        await page.goto(copy.address);
+        await expect.poll(() => cacheNames(page)).toEqual([nextCache]);
+        await context.setOffline(true);
+        await page.reload();
+        await expect(page.locator('meta[name="release"]')).toHaveAttribute('content', 'next');
+        await doTypicalEvent(page);
+    } finally {
+        copy.stop();
+        rmSync(folder, { recursive: true, force: true });
+    }
+});
+
+// Buttons in an order that leaves the window last: each button of the window
+// that is shown and enabled is pressed, those that open a dialog next to
+// last and those that show the other window at the end.
+function buttonsInSessionOrder(window)
+{
+    const effects = (button) => JSON.parse(new core.Exercise().press(window.name, button.name, ','));
+    const rank = (button) => ('window' in effects(button) ? 2 : 'dialog' in effects(button) ? 1 : 0);
+    return buttonsOf(window).sort((first, second) => rank(first) - rank(second));
+}
+
+async function pressShownButtons(page, window, buttons, pressed)
+{
+    for (const button of buttons) {
+        const element = control(page, window, button.name);
+        if (await element.isVisible() && await element.isEnabled()) {
+            await element.click();
+            pressed.add(button.name);
+        }
+    }
+}
+
+test('a whole session asks only the page\'s origin and stores nothing but the offline copy', async ({ context, page }) => {
+    const faults = watchForFaults(page);
+    const requests = [];
+    context.on('request', (request) => requests.push({ url: request.url(), worker: !!request.serviceWorker() }));
+
+    await page.goto(site.address);
+    await serviceWorkerInControl(page);
+    let digit = 0;
+    for (const box of inputsOf(mainWindow)) {
+        await control(page, mainWindow, box.name).click();
+        await page.keyboard.type(String(++digit % 10));
+    }
+    // Twice: the first pass opens the panel whose buttons the second presses.
+    const pressed = new Set();
+    const mainButtons = buttonsInSessionOrder(mainWindow);
+    await pressShownButtons(page, mainWindow, mainButtons.slice(0, -1), pressed);
+    await pressShownButtons(page, mainWindow, mainButtons, pressed);
+    expect([...pressed].sort()).toEqual(mainButtons.map((button) => button.name).sort());
+    await expect(page).toHaveTitle(helpWindow.title);
+
+    const aboutBox = JSON.parse(core.aboutBoxDescription());
+    const helpButtons = buttonsInSessionOrder(helpWindow);
+    for (const button of helpButtons) {
+        await control(page, helpWindow, button.name).click();
+        const dialog = page.getByRole('dialog', { name: aboutBox.title });
+        if (await dialog.isVisible()) {
+            await dialog.getByRole('button', { name: aboutBox.button }).click();
+            await expect(dialog).toBeHidden();
+        }
+    }
+    await expect(page).toHaveTitle(mainWindow.title);
+    await page.reload();
+    await expect(control(page, mainWindow, mainWindow.firstFocus)).toBeFocused();
+
+    const origin = new URL(site.address).origin;
+    // The service worker's own requests are among those watched.
+    expect(requests.filter((request) => request.worker).length).toBeGreaterThan(0);
+    expect(requests.filter((request) => new URL(request.url).origin !== origin)).toEqual([]);
+    expect(await context.cookies()).toEqual([]);
+    expect(await page.evaluate(async () => ({
+        localStorage: localStorage.length,
+        sessionStorage: sessionStorage.length,
+        indexedDB: (await indexedDB.databases()).length,
+        caches: await caches.keys(),
+    }))).toEqual({ localStorage: 0, sessionStorage: 0, indexedDB: 0, caches: [cacheName] });
+    expect(faults).toEqual([]);
+});
+
+test('the policy runs no inline script and applies no inline style, even without the server\'s header', async ({ page }) => {
+    const faults = watchForFaults(page);
+    // As if the page had been tampered with on its way, on a host that sends
+    // no policy header: only the page's meta tag stands in the way.
+    await page.route(site.address, async (route) => {
+        const response = await route.fetch();
+        const headers = { ...response.headers() };
+        delete headers['content-security-policy'];
+        delete headers['content-encoding'];
+        delete headers['content-length'];
+        const body = (await response.text()).replace('</body>',
+            '<script>document.documentElement.dataset.injected = "script";</script>'
+            + '<style>body { outline: 7px solid rgb(255, 0, 0) }</style></body>');
+        await route.fulfill({ response, headers, body });
+    });
+    await page.goto(site.address);
+    await expect(control(page, mainWindow, mainWindow.firstFocus)).toBeFocused();
+    await page.evaluate(() => {
+        const script = document.createElement('script');
+        script.textContent = 'document.documentElement.dataset.injected = "added script";';
+        document.head.append(script);
+    });
+    expect(await page.evaluate(() => document.documentElement.dataset.injected)).toBeUndefined();
+    expect(await page.evaluate(() => getComputedStyle(document.body).outlineWidth)).not.toBe('7px');
+    // Each refusal is reported, and nothing else went wrong.
+    expect(faults.filter((fault) => !fault.includes('Content Security Policy') && !fault.includes('CSP violation')))
+        .toEqual([]);
+    expect(faults.filter((fault) => fault.startsWith('console: CSP violation: script-src-elem')).length).toBe(2);
+    expect(faults.filter((fault) => fault.startsWith('console: CSP violation: style-src-elem')).length).toBe(1);
+});
+
+test('the page is installable, under the main window\'s title and colour, with the program\'s icon', async ({ page }) => {
+    await page.goto(site.address);
+    await serviceWorkerInControl(page);
+    const devtools = await page.context().newCDPSession(page);
+    expect((await devtools.send('Page.getAppManifest')).errors).toEqual([]);
+    // The tests' browser contexts are private windows, where nothing installs.
+    const { installabilityErrors } = await devtools.send('Page.getInstallabilityErrors');
+    expect(installabilityErrors.filter((error) => error.errorId !== 'in-incognito')).toEqual([]);
+    const fields = await page.evaluate(async () => {
+        const link = document.querySelector('link[rel="manifest"]');
+        return (await fetch(link.href)).json();
+    });
+    expect(fields).toMatchObject({
+        name: mainWindow.title,
+        short_name: mainWindow.title,
+        display: 'standalone',
+        background_color: mainWindow.background,
+    });
+    // Each icon is a picture of the size the manifest says.
+    for (const icon of fields.icons.filter((entry) => entry.type === 'image/png')) {
+        const size = await page.evaluate(async (src) => {
+            const bitmap = await createImageBitmap(await (await fetch(src)).blob());
+            return `${bitmap.width}x${bitmap.height}`;
+        }, icon.src);
+        expect(size).toBe(icon.sizes);
+    }
+});
