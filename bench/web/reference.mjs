@@ -8,8 +8,9 @@
 // element at its place with its caption, in the page's own faces (its
 // @font-face rules and font files, copied), and no script at all.
 import { copyFileSync, mkdirSync, readdirSync, readFileSync, writeFileSync } from 'node:fs';
-import { dirname, join, resolve } from 'node:path';
-import { pathToFileURL } from 'node:url';
+import { dirname, join } from 'node:path';
+
+import { loadCore } from '../../web/offline/nodecore.mjs';
 
 const [site, output] = process.argv.slice(2);
 if (!site || !output) {
@@ -20,9 +21,7 @@ if (!site || !output) {
 const twipsPerPixel = 15;
 const px = (twips) => `${Math.round(twips / twipsPerPixel)}px`;
 
-const { default: createCore } =
-    await import(pathToFileURL(resolve(site, 'core/zadacha2core.js')).href);
-const core = await createCore();
+const core = await loadCore(join(site, 'core/zadacha2core.js'));
 const window = JSON.parse(core.windowDescription('Form1'));
 const loaded = JSON.parse(new core.Exercise().load());
 const clientWidth = loaded.clientWidth ?? window.clientWidth;
@@ -118,6 +117,7 @@ const css = [
         window.background}; ${fontCss('Default', family)} }`,
     '.window * { position: absolute; box-sizing: border-box; margin: 0; padding: 0; white-space: pre-line }',
     '.window [hidden] { display: none }',
+    '.window legend { position: static }',
     ...controls.map((control) => `#${control.name} { ${placeCss(control)}; ${fontCss(control.font ?? 'Default', family)} }`),
 ];
 

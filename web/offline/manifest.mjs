@@ -7,8 +7,8 @@
 // window: the name under which the page is installed is the window's
 // title, and the colour behind it while it starts is the window's.
 import { writeFileSync } from 'node:fs';
-import { pathToFileURL } from 'node:url';
-import { resolve } from 'node:path';
+
+import { loadCore } from './nodecore.mjs';
 
 const [coreModule, output, ...icons] = process.argv.slice(2);
 if (!coreModule || !output || icons.length === 0) {
@@ -16,8 +16,7 @@ if (!coreModule || !output || icons.length === 0) {
     process.exit(2);
 }
 
-const { default: createCore } = await import(pathToFileURL(resolve(coreModule)).href);
-const core = await createCore();
+const core = await loadCore(coreModule);
 const mainWindow = JSON.parse(core.windowDescription('Form1'));
 
 const iconTypes = { png: 'image/png', svg: 'image/svg+xml' };

@@ -6,38 +6,28 @@
 // whole session asks nothing of any other origin and leaves nothing on the
 // device but the service worker's cache, and its Content-Security-Policy
 // keeps out any script or style that is not one of the site's own files.
-import { spawn } from 'node:child_process';
 import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { join, resolve } from 'node:path';
-import { createInterface } from 'node:readline';
-import { pathToFileURL } from 'node:url';
-import { test, expect } from '@playwright/test';
+import { join } from 'node:path';
+import { fileURLToPath } from 'node:url';
 
-const sourceDir = resolve(import.meta.dirname, '../..');
-const siteDir = process.env.URN_SITE_DIR ?? join(sourceDir, 'build-web/site');
-const release = readFileSync(join(sourceDir, 'debian/changelog'), 'utf8').match(/^zadacha2 \(([^)]+)\)/)[1];
+import { serveSite, siteAddress } from '../../scripts/serve-site.mjs';
+import { loadCore } from '../../web/offline/nodecore.mjs';
+import { control as controlOf, expect, test } from './fixtures.mjs';
+
+const siteDir = process.env.URN_SITE_DIR ?? fileURLToPath(new URL('../../build-web/site/', import.meta.url));
+const changelog = fileURLToPath(new URL('../../debian/changelog', import.meta.url));
+const release = readFileSync(changelog, 'utf8').match(/^zadacha2 \(([^)]+)\)/)[1];
 const cacheName = `zadacha2-${release}`;
 
-// The project's static server on a free port of 127.0.0.1, for one folder.
-async function startServer(folder)
-{
-    const server = spawn('python3', [join(sourceDir, 'scripts/serve_site.py'), folder],
-        { stdio: ['ignore', 'pipe', 'inherit'] });
-    const [address] = await createInterface({ input: server.stdout })[Symbol.asyncIterator]().next()
-                          .then((line) => [line.value]);
-    return { address, stop: () => server.kill() };
-}
-
-// The core, run here, says what the page must show.
-const { default: createCore } = await import(pathToFileURL(join(siteDir, 'core/zadacha2core.js')).href);
-const core = await createCore();
+// The core, run here as well, says what the page must show.
+const core = await loadCore(join(siteDir, 'core/zadacha2core.js'));
 const mainWindow = JSON.parse(core.windowDescription('Form1'));
 const helpWindow = JSON.parse(core.windowDescription('Form2'));
-// A control of a window on the page.
-const control = (page, window, name) => page.locator(`#${window.name} #${name}`);
-const buttonsOf = (window) => window.controls.filter((control) => control.kind === 'PushButton');
-const inputsOf = (window) => window.controls.filter((control) => control.input);
+const control = (page, window, name) => controlOf(page, window.name, name);
+const buttonsOf = (window) => window.controls.filter((item) => item.kind === 'PushButton');
+const inputsOf = (window) => window.controls.filter((item) => item.input);
+const effectsOf = (window, button) => JSON.parse(new core.Exercise().press(window.name, button.name, ','));
 
 // The desktop tests' typical event: "2" white and "1" black in the second
 // section, then the first frame's "Расчет".
@@ -85,22 +75,16 @@ function watchForFaults(page)
     return faults;
 }
 
-test.use({ locale: 'ru-RU' });
-
-let site;
-test.beforeAll(async () => { site = await startServer(siteDir); });
-test.afterAll(() => site.stop());
-
-test('after one visit the page opens and works with the network gone', async ({ context, page }) => {
+test('after one visit the page opens and works with the network gone', async ({ context, page, site }) => {
     const faults = watchForFaults(page);
-    await page.goto(site.address);
+    await page.goto(site);
     await serviceWorkerInControl(page);
     expect(await cacheNames(page)).toEqual([cacheName]);
 
     await context.setOffline(true);
     await page.reload();
     await doTypicalEvent(page);
-    const help = buttonsOf(mainWindow).find((button) => 'window' in JSON.parse(new core.Exercise().press('Form1', button.name, ',')));
+    const help = buttonsOf(mainWindow).find((button) => 'window' in effectsOf(mainWindow, button));
     await control(page, mainWindow, help.name).click();
     await expect(page).toHaveTitle(helpWindow.title);
     expect(faults).toEqual([]);
@@ -109,9 +93,10 @@ test('after one visit the page opens and works with the network gone', async ({ 
 test('a new release replaces the old one on the next visit', async ({ context, page }) => {
     const folder = mkdtempSync(join(tmpdir(), 'zadacha2-site-'));
     cpSync(siteDir, folder, { recursive: true });
-    const copy = await startServer(folder);
+    const server = await serveSite(folder);
+    const address = siteAddress(server);
     try {
-        await page.goto(copy.address);
+        await page.goto(address);
         await serviceWorkerInControl(page);
         expect(await cacheNames(page)).toEqual([cacheName]);
 
@@ -128,14 +113,14 @@ test('a new release replaces the old one on the next visit', async ({ context, p
         rmSync(join(folder, 'index.html.br'), { force: true });
         rmSync(join(folder, 'index.html.gz'), { force: true });
 
-        await page.goto(copy.address);
+        await page.goto(address);
         await expect.poll(() => cacheNames(page)).toEqual([nextCache]);
         await context.setOffline(true);
         await page.reload();
         await expect(page.locator('meta[name="release"]')).toHaveAttribute('content', 'next');
         await doTypicalEvent(page);
     } finally {
-        copy.stop();
+        await new Promise((done) => server.close(done));
         rmSync(folder, { recursive: true, force: true });
     }
 });
@@ -145,28 +130,33 @@ test('a new release replaces the old one on the next visit', async ({ context, p
 // last and those that show the other window at the end.
 function buttonsInSessionOrder(window)
 {
-    const effects = (button) => JSON.parse(new core.Exercise().press(window.name, button.name, ','));
-    const rank = (button) => ('window' in effects(button) ? 2 : 'dialog' in effects(button) ? 1 : 0);
+    const rank = (button) => {
+        const effects = effectsOf(window, button);
+        return 'window' in effects ? 2 : 'dialog' in effects ? 1 : 0;
+    };
     return buttonsOf(window).sort((first, second) => rank(first) - rank(second));
 }
 
+// Presses each of the buttons that a learner can reach now (shown, enabled,
+// inside the window as wide as it is and not covered).
 async function pressShownButtons(page, window, buttons, pressed)
 {
     for (const button of buttons) {
         const element = control(page, window, button.name);
-        if (await element.isVisible() && await element.isEnabled()) {
+        const reachable = await element.click({ trial: true, timeout: 500 }).then(() => true, () => false);
+        if (reachable) {
             await element.click();
             pressed.add(button.name);
         }
     }
 }
 
-test('a whole session asks only the page\'s origin and stores nothing but the offline copy', async ({ context, page }) => {
+test('a whole session asks only the page\'s origin and stores nothing but the offline copy', async ({ context, page, site }) => {
     const faults = watchForFaults(page);
     const requests = [];
     context.on('request', (request) => requests.push({ url: request.url(), worker: !!request.serviceWorker() }));
 
-    await page.goto(site.address);
+    await page.goto(site);
     await serviceWorkerInControl(page);
     let digit = 0;
     for (const box of inputsOf(mainWindow)) {
@@ -182,20 +172,22 @@ test('a whole session asks only the page\'s origin and stores nothing but the of
     await expect(page).toHaveTitle(helpWindow.title);
 
     const aboutBox = JSON.parse(core.aboutBoxDescription());
-    const helpButtons = buttonsInSessionOrder(helpWindow);
-    for (const button of helpButtons) {
+    let dialogs = 0;
+    for (const button of buttonsInSessionOrder(helpWindow)) {
         await control(page, helpWindow, button.name).click();
-        const dialog = page.getByRole('dialog', { name: aboutBox.title });
+        const dialog = page.locator('dialog[open]');
         if (await dialog.isVisible()) {
             await dialog.getByRole('button', { name: aboutBox.button }).click();
             await expect(dialog).toBeHidden();
+            ++dialogs;
         }
     }
+    expect(dialogs).toBe(1);
     await expect(page).toHaveTitle(mainWindow.title);
     await page.reload();
     await expect(control(page, mainWindow, mainWindow.firstFocus)).toBeFocused();
 
-    const origin = new URL(site.address).origin;
+    const origin = new URL(site).origin;
     // The service worker's own requests are among those watched.
     expect(requests.filter((request) => request.worker).length).toBeGreaterThan(0);
     expect(requests.filter((request) => new URL(request.url).origin !== origin)).toEqual([]);
@@ -209,11 +201,11 @@ test('a whole session asks only the page\'s origin and stores nothing but the of
     expect(faults).toEqual([]);
 });
 
-test('the policy runs no inline script and applies no inline style, even without the server\'s header', async ({ page }) => {
+test('the policy runs no inline script and applies no inline style, even without the server\'s header', async ({ page, site }) => {
     const faults = watchForFaults(page);
     // As if the page had been tampered with on its way, on a host that sends
     // no policy header: only the page's meta tag stands in the way.
-    await page.route(site.address, async (route) => {
+    await page.route(site, async (route) => {
         const response = await route.fetch();
         const headers = { ...response.headers() };
         delete headers['content-security-policy'];
@@ -224,7 +216,7 @@ test('the policy runs no inline script and applies no inline style, even without
             + '<style>body { outline: 7px solid rgb(255, 0, 0) }</style></body>');
         await route.fulfill({ response, headers, body });
     });
-    await page.goto(site.address);
+    await page.goto(site);
     await expect(control(page, mainWindow, mainWindow.firstFocus)).toBeFocused();
     await page.evaluate(() => {
         const script = document.createElement('script');
@@ -240,8 +232,8 @@ test('the policy runs no inline script and applies no inline style, even without
     expect(faults.filter((fault) => fault.startsWith('console: CSP violation: style-src-elem')).length).toBe(1);
 });
 
-test('the page is installable, under the main window\'s title and colour, with the program\'s icon', async ({ page }) => {
-    await page.goto(site.address);
+test('the page is installable, under the main window\'s title and colour, with the program\'s icon', async ({ page, site }) => {
+    await page.goto(site);
     await serviceWorkerInControl(page);
     const devtools = await page.context().newCDPSession(page);
     expect((await devtools.send('Page.getAppManifest')).errors).toEqual([]);
