@@ -6,7 +6,8 @@
 // window as the page first shows it (the core's description, with the
 // effects of the window's load), every control as a plain static HTML
 // element at its place with its caption, in the page's own faces (its
-// @font-face rules and font files, copied), and no script at all.
+// @font-face rules and font files, copied), one style sheet, and no script
+// at all. It is served as the page is, under the same policy.
 import { copyFileSync, mkdirSync, readdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 
@@ -113,7 +114,7 @@ const childrenOf = (parent) =>
 const css = [
     ...faces,
     'body { margin: 0 }',
-    `.window { position: relative; width: ${px(clientWidth)}; height: ${px(window.clientHeight)}; background: ${
+    `.window { position: relative; overflow: hidden; width: ${px(clientWidth)}; height: ${px(window.clientHeight)}; background: ${
         window.background}; ${fontCss('Default', family)} }`,
     '.window * { position: absolute; box-sizing: border-box; margin: 0; padding: 0; white-space: pre-line }',
     '.window [hidden] { display: none }',
@@ -127,9 +128,7 @@ const html = `<!DOCTYPE html>
 <meta charset="utf-8">
 <meta name="viewport" content="width=device-width, initial-scale=1">
 <title>${escapeHtml(window.title)}</title>
-<style>
-${css.join('\n')}
-</style>
+<link rel="stylesheet" href="style.css">
 </head>
 <body>
 <div class="window">${childrenOf(null).join('\n')}</div>
@@ -138,3 +137,4 @@ ${css.join('\n')}
 `;
 mkdirSync(output, { recursive: true });
 writeFileSync(join(output, 'index.html'), html);
+writeFileSync(join(output, 'style.css'), `${css.join('\n')}\n`);

@@ -1,0 +1,318 @@
+// SPDX-FileCopyrightText: 2026 Zadacha 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
+// node measure.mjs SITE REFERENCE [--rounds N] [--actions N]
+// Measures the web page (the folder SITE) against the bare reference page
+// (REFERENCE, made by reference.mjs) in Debian's chromium, headless, both
+// served by the project's server on 127.0.0.1, and prints the figures with
+// their targets:
+//   1. the bytes a first visit transfers, file by file, as sent (compressed);
+//   2. navigation to the main window completely drawn (every control in the
+//      document, the faces it uses loaded, and the frame that shows them),
+//      cold (a fresh browser context each time), page and reference taking
+//      turns, median of N rounds after one warm-up each;
+//   3. the longest task of the page's main thread, from Chromium's trace,
+//      over a cold load and the whole session of 5 and 6;
+//   4. key to frame and "Расчет" to frame: from the input event's time
+//      stamp until the first frame after the page has changed has been
+//      drawn (the task that follows that frame's rendering);
+//   5. the JavaScript heap (after a full garbage collection) after 10 and
+//      after 1,000 random actions: keys typed into the boxes, any button a
+//      learner can reach, the information box closed by its button or Esc.
+import { createRequire } from 'node:module';
+import { join, resolve } from 'node:path';
+import { pathToFileURL } from 'node:url';
+
+import { serveSite, siteAddress } from '../../scripts/serve-site.mjs';
+import { loadCore } from '../../web/offline/nodecore.mjs';
+
+const sourceDir = resolve(import.meta.dirname, '../..');
+const playwright = createRequire(join(sourceDir, 'tests/web/package.json')).resolve('@playwright/test');
+const { chromium } = (await import(pathToFileURL(playwright).href)).default;
+
+const args = process.argv.slice(2);
+const option = (name, fallback) => {
+    const at = args.indexOf(name);
+    return at < 0 ? fallback : Number(args.splice(at, 2)[1]);
+};
+const rounds = option('--rounds', 15);
+const actionCount = option('--actions', 1000);
+const [siteDir, referenceDir] = args;
+if (!siteDir || !referenceDir) {
+    console.error('usage: node measure.mjs SITE REFERENCE [--rounds N] [--actions N]');
+    process.exit(2);
+}
+
+const core = await loadCore(join(siteDir, 'core/zadacha2core.js'));
+const mainWindow = JSON.parse(core.windowDescription('Form1'));
+const controlNames = mainWindow.controls.map((control) => control.name);
+// The faces the main window's texts are drawn in (one per weight and style).
+const faceCount = new Set(mainWindow.controls.map((control) => {
+    const font = mainWindow.fonts[control.font ?? 'Default'];
+    return `${font.bold} ${font.italic}`;
+})).size;
+
+// The two pages name their controls differently; the rest is alike.
+const subjects = {
+    page: { folder: siteDir, control: (name) => `#Form1-${name}` },
+    reference: { folder: referenceDir, control: (name) => `#${name}` },
+};
+
+const browser = await chromium.launch({
+    executablePath: '/usr/bin/chromium',
+    headless: true,
+    args: [
+        '--disable-background-networking',
+        '--disable-component-update',
+        '--disable-sync',
+        '--no-first-run',
+        ...(process.getuid?.() === 0 ? ['--no-sandbox'] : []),
+    ],
+});
+const contextOptions = { locale: 'ru-RU', viewport: { width: 1024, height: 768 } };
+
+// Runs in the measured document before any of its own scripts: checks, at
+// every frame, whether the window is complete, and notes the time of the
+// first frame at which it is.
+function watchForDrawn({ selectors, faces })
+{
+    const complete = () => selectors.every((selector) => document.querySelector(selector))
+        && document.fonts.status === 'loaded'
+        && [...document.fonts].filter((face) => face.status === 'loaded').length >= faces;
+    const frame = () => {
+        if (complete())
+            window.drawnAt = performance.now();
+        else
+            requestAnimationFrame(frame);
+    };
+    requestAnimationFrame(frame);
+}
+
+async function timeColdLoad(subject, address)
+{
+    const context = await browser.newContext(contextOptions);
+    const page = await context.newPage();
+    await page.addInitScript(watchForDrawn,
+        { selectors: controlNames.map(subject.control), faces: faceCount });
+    await page.goto(address, { waitUntil: 'commit' });
+    const drawnAt = await (await page.waitForFunction(() => window.drawnAt, null, { timeout: 20_000 })).jsonValue();
+    await context.close();
+    return drawnAt;
+}
+
+// The bytes of each file the server sends during a first visit, the
+// service worker's copying included (it asks for what the page has just
+// loaded again, which costs only a revalidation).
+async function firstVisitTransfer()
+{
+    const answers = [];
+    const server = await serveSite(siteDir, 0, (answer) => answers.push(answer));
+    const context = await browser.newContext(contextOptions);
+    const page = await context.newPage();
+    await page.goto(siteAddress(server));
+    await page.locator('html[data-ready]').waitFor();
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await context.close();
+    await new Promise((done) => server.close(done));
+    const files = new Map();
+    for (const { path, status, coding, bytes } of answers) {
+        const file = files.get(path) ?? { path, coding, bytes: 0, answers: [] };
+        file.bytes += bytes;
+        file.answers.push(status);
+        files.set(path, file);
+    }
+    return [...files.values()].sort((first, second) => second.bytes - first.bytes);
+}
+
+// The interactive figures, in one session of the page, traced throughout.
+async function session(address)
+{
+    const context = await browser.newContext(contextOptions);
+    const page = await context.newPage();
+    await browser.startTracing(page, { categories: ['toplevel'] });
+    await page.goto(address);
+    await page.locator('html[data-ready]').waitFor();
+    const devtools = await context.newCDPSession(page);
+    const control = (name) => page.locator(subjects.page.control(name));
+
+    // Arms a listener for the next event of the type: it resolves to the time
+    // from the event's time stamp until the task after the next frame.
+    const arm = (type) => page.evaluate((eventType) => {
+        window.toFrame = new Promise((done) => addEventListener(eventType, (event) => {
+            const start = event.timeStamp;
+            requestAnimationFrame(() => {
+                const after = new MessageChannel();
+                after.port1.onmessage = () => done(performance.now() - start);
+                after.port2.postMessage(null);
+            });
+        }, { once: true, capture: true }));
+    }, type);
+    const toFrame = () => page.evaluate(() => window.toFrame);
+
+    const inputs = mainWindow.controls.filter((item) => item.input).map((item) => item.name);
+    const keys = [];
+    await control(inputs[0]).click();
+    for (let index = 0; index < 2 * rounds; ++index) {
+        const key = index % 2 === 0 ? '1' : 'Backspace';
+        await arm('keydown');
+        await page.keyboard.press(key);
+        keys.push(await toFrame());
+        const expected = key === '1' ? '1' : '';
+        if (await control(inputs[0]).inputValue() !== expected)
+            throw new Error(`the key ${key} did not reach ${inputs[0]}`);
+    }
+
+    // Each "Расчет" of the main window, pressed with the pointer, with a
+    // count changed before each press so that every press changes a result.
+    const calculations = mainWindow.controls.filter((item) => item.kind === 'PushButton'
+        && (JSON.parse(new core.Exercise().press('Form1', item.name, ',')).results ?? []).length > 0);
+    const narrow = JSON.parse(new core.Exercise().load()).clientWidth;
+    const widen = mainWindow.controls.find((item) => item.kind === 'PushButton'
+        && JSON.parse(new core.Exercise().press('Form1', item.name, ',')).clientWidth > narrow);
+    await control(widen.name).click();
+    const presses = [];
+    for (let index = 0; index < rounds; ++index) {
+        for (const button of calculations) {
+            await control(inputs[0]).fill(String(1 + (index % 2)));
+            const box = await control(button.name).boundingBox();
+            await arm('click');
+            await page.mouse.click(box.x + box.width / 2, box.y + box.height / 2);
+            presses.push(await toFrame());
+        }
+    }
+
+    const heap = async () => {
+        await devtools.send('HeapProfiler.collectGarbage');
+        await devtools.send('HeapProfiler.collectGarbage');
+        return (await devtools.send('Runtime.getHeapUsage')).usedSize;
+    };
+    const random = seededRandom(2);
+    let heapAfter10;
+    for (let done = 0; done < actionCount; ++done) {
+        await randomAction(page, random);
+        if (done + 1 === 10)
+            heapAfter10 = await heap();
+    }
+    const heapAfterAll = await heap();
+
+    const trace = JSON.parse((await browser.stopTracing()).toString());
+    await context.close();
+    return { keys, presses, heapAfter10, heapAfterAll, longestTask: longestMainThreadTask(trace) };
+}
+
+function seededRandom(seed)
+{
+    let state = seed >>> 0;
+    return () => {
+        state = (Math.imul(state, 1664525) + 1013904223) >>> 0;
+        return state / 2 ** 32;
+    };
+}
+
+// What a learner could do next: type a key into a box or press a button
+// that is shown and not covered; with the information box open, close it.
+const typed = ['1', '2', '7', '0', 'a', 'Я', ' ', '-', 'Backspace', 'Delete', 'Tab'];
+async function randomAction(page, random)
+{
+    const reachable = await page.evaluate(() => {
+        const dialog = document.querySelector('dialog[open]');
+        const scope = dialog ?? document;
+        return [...scope.querySelectorAll('input, button')].flatMap((element) => {
+            const box = element.getBoundingClientRect();
+            const x = box.left + box.width / 2;
+            const y = box.top + box.height / 2;
+            const top = document.elementFromPoint(x, y);
+            const shown = box.width > 0 && !element.disabled && top && element.contains(top);
+            return shown ? [{ x, y, input: element.tagName === 'INPUT', dialog: !!dialog }] : [];
+        });
+    });
+    const pick = (list) => list[Math.floor(random() * list.length)];
+    const target = pick(reachable);
+    if (target.dialog && random() < 0.5) {
+        await page.keyboard.press('Escape');
+        return;
+    }
+    await page.mouse.click(target.x, target.y);
+    if (target.input) {
+        const key = pick(typed);
+        await (key.length === 1 ? page.keyboard.type(key) : page.keyboard.press(key));
+    }
+}
+
+// The longest task (ms) of the renderer's main thread of the traced page.
+function longestMainThreadTask(trace)
+{
+    const events = trace.traceEvents ?? trace;
+    const mainThreads = new Set(events
+        .filter((event) => event.ph === 'M' && event.name === 'thread_name'
+            && event.args?.name === 'CrRendererMain')
+        .map((event) => `${event.pid}:${event.tid}`));
+    let longest = 0;
+    for (const event of events) {
+        if (event.ph === 'X' && (event.name === 'ThreadControllerImpl::RunTask' || event.name === 'RunTask') && mainThreads.has(`${event.pid}:${event.tid}`))
+            longest = Math.max(longest, event.dur / 1000);
+    }
+    return longest;
+}
+
+const median = (values) => {
+    const sorted = [...values].sort((first, second) => first - second);
+    const middle = Math.floor(sorted.length / 2);
+    return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
+};
+const spread = (values, digits = 1) =>
+    `${median(values).toFixed(digits)} [${Math.min(...values).toFixed(digits)}–${Math.max(...values).toFixed(digits)}]`;
+
+// Measuring.
+const began = Date.now();
+const servers = {};
+for (const [name, subject] of Object.entries(subjects))
+    servers[name] = await serveSite(subject.folder);
+const addresses = Object.fromEntries(Object.entries(servers).map(([name, server]) => [name, siteAddress(server)]));
+
+process.stderr.write('first visit\n');
+const transfer = await firstVisitTransfer();
+
+const drawn = { page: [], reference: [] };
+for (let round = -1; round < rounds; ++round) {
+    process.stderr.write(`\rcold loads ${round + 2}/${rounds + 1}`);
+    for (const name of ['page', 'reference']) {
+        const time = await timeColdLoad(subjects[name], addresses[name]);
+        if (round >= 0)
+            drawn[name].push(time);
+    }
+}
+process.stderr.write(`\nsession: ${2 * rounds} keys, ${rounds} rounds of "Расчет", ${actionCount} random actions\n`);
+const interactive = await session(addresses.page);
+
+await browser.close();
+for (const server of Object.values(servers))
+    await new Promise((done) => server.close(done));
+
+// Reporting.
+const kB = (bytes) => (bytes / 1000).toFixed(1);
+const total = transfer.reduce((sum, file) => sum + file.bytes, 0);
+const lines = [];
+lines.push('First visit, bytes sent per file (body as transferred):', '');
+lines.push('| file | coding | bytes | answers |', '|---|---|---|---|');
+for (const file of transfer)
+    lines.push(`| ${file.path} | ${file.coding ?? '-'} | ${file.bytes} | ${file.answers.join(', ')} |`);
+lines.push('');
+
+const ratio = median(drawn.page) / median(drawn.reference);
+const heapGrowth = interactive.heapAfterAll - interactive.heapAfter10;
+const met = (ok) => (ok ? 'met' : 'NOT met');
+const rows = [
+    ['first visit transfer, kB', kB(total), '-', '-', '<= 250 kB', met(total <= 250_000)],
+    ['navigation to drawn, ms', spread(drawn.page), spread(drawn.reference), `${ratio.toFixed(2)}x`, '<= 1.5x reference', met(ratio <= 1.5)],
+    ['longest main-thread task, ms', interactive.longestTask.toFixed(1), '-', '-', '<= 50 ms', met(interactive.longestTask <= 50)],
+    ['key to frame, ms', spread(interactive.keys), '-', '-', '<= 16 ms median', met(median(interactive.keys) <= 16)],
+    ['"Расчет" to frame, ms', spread(interactive.presses), '-', '-', '<= 16 ms median', met(median(interactive.presses) <= 16)],
+    [`JS heap after 10 / ${actionCount} actions, MB`, `${(interactive.heapAfter10 / 1e6).toFixed(2)} / ${(interactive.heapAfterAll / 1e6).toFixed(2)}`, '-', '-', '<= +1 MB', met(heapGrowth <= 1e6)],
+];
+lines.push(`Chromium headless, ${rounds} cold loads of each, interleaved; median [min–max]:`, '');
+lines.push('| figure | page | reference | page / reference | target | |', '|---|---|---|---|---|---|');
+for (const row of rows)
+    lines.push(`| ${row.join(' | ')} |`);
+console.log(lines.join('\n'));
+process.stderr.write(`(measured in ${((Date.now() - began) / 1000).toFixed(0)} s)\n`);
