@@ -111,7 +111,9 @@ async function firstVisitTransfer()
     const page = await context.newPage();
     await page.goto(siteAddress(server));
     await page.locator('html[data-ready]').waitFor();
-    await page.evaluate(() => navigator.serviceWorker.ready);
+    // The service worker is active once it has copied every file.
+    await page.waitForFunction(async () => !!(await navigator.serviceWorker.getRegistration())?.active,
+        null, { timeout: 20_000, polling: 100 });
     await context.close();
     await new Promise((done) => server.close(done));
     const files = new Map();

@@ -259,3 +259,21 @@ test('the page is installable, under the main window\'s title and colour, with t
         expect(size).toBe(icon.sizes);
     }
 });
+
+test('the page asks at once for every script, face and the core it draws with, and for nothing it does not use', async ({ page, site }) => {
+    const fetched = new Set();
+    page.on('request', (request) => {
+        if (!['document', 'stylesheet', 'image', 'manifest'].includes(request.resourceType()))
+            fetched.add(new URL(request.url()).pathname);
+    });
+    await page.goto(site);
+    await page.locator('html[data-ready]').waitFor();
+    const { preloaded, named } = await page.evaluate(() => ({
+        preloaded: [...document.querySelectorAll('link[rel="preload"], link[rel="modulepreload"]')]
+            .map((link) => new URL(link.href).pathname),
+        named: [...document.querySelectorAll('script[src], link[rel="icon"]')]
+            .map((element) => new URL(element.src ?? element.href).pathname),
+    }));
+    // What the document names itself needs no hint; the rest does.
+    expect([...fetched].filter((path) => !named.includes(path)).sort()).toEqual([...preloaded].sort());
+});
