@@ -20,6 +20,7 @@
 //      after 1,000 random actions: keys typed into the boxes, any button a
 //      learner can reach, the information box closed by its button or Esc.
 import { createRequire } from 'node:module';
+import { cpus, loadavg } from 'node:os';
 import { join, resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
 
@@ -267,6 +268,7 @@ const spread = (values, digits = 1) =>
 
 // Measuring.
 const began = Date.now();
+const loadBefore = loadavg()[0];
 const servers = {};
 for (const [name, subject] of Object.entries(subjects))
     servers[name] = await serveSite(subject.folder);
@@ -287,6 +289,7 @@ for (let round = -1; round < rounds; ++round) {
 process.stderr.write(`\nsession: ${2 * rounds} keys, ${rounds} rounds of "Расчет", ${actionCount} random actions\n`);
 const interactive = await session(addresses.page);
 
+const browserVersion = browser.version();
 await browser.close();
 for (const server of Object.values(servers))
     await new Promise((done) => server.close(done));
@@ -312,7 +315,9 @@ const rows = [
     ['"Расчет" to frame, ms', spread(interactive.presses), '-', '-', '<= 16 ms median', met(median(interactive.presses) <= 16)],
     [`JS heap after 10 / ${actionCount} actions, MB`, `${(interactive.heapAfter10 / 1e6).toFixed(2)} / ${(interactive.heapAfterAll / 1e6).toFixed(2)}`, '-', '-', '<= +1 MB', met(heapGrowth <= 1e6)],
 ];
-lines.push(`Chromium headless, ${rounds} cold loads of each, interleaved; median [min–max]:`, '');
+lines.push(`Chromium ${browserVersion} headless, ${rounds} cold loads of each, interleaved; `
+    + `median [min–max]; ${cpus().length} cores, load average ${loadBefore.toFixed(1)} before and `
+    + `${loadavg()[0].toFixed(1)} after:`, '');
 lines.push('| figure | page | reference | page / reference | target | |', '|---|---|---|---|---|---|');
 for (const row of rows)
     lines.push(`| ${row.join(' | ')} |`);
