@@ -20,6 +20,7 @@
 //      after 1,000 random actions: keys typed into the boxes, any button a
 //      learner can reach, the information box closed by its button or Esc.
 import { createRequire } from 'node:module';
+import { readFileSync } from 'node:fs';
 import { cpus, loadavg } from 'node:os';
 import { join, resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
@@ -112,11 +113,18 @@ async function firstVisitTransfer()
     const page = await context.newPage();
     await page.goto(siteAddress(server));
     await page.locator('html[data-ready]').waitFor();
-    // The service worker is active once it has copied every file.
-    await page.waitForFunction(async () => !!(await navigator.serviceWorker.getRegistration())?.active,
-        null, { timeout: 20_000, polling: 100 });
+    // Until the service worker has copied every file it lists.
+    const listed = [...readFileSync(join(siteDir, 'sw.js'), 'utf8').matchAll(/^ {4}'\.\/([^']*)',$/gm)]
+        .map((match) => `/${match[1]}`);
+    await page.waitForFunction(async (count) => {
+        const names = await caches.keys();
+        return names.length === 1 && (await (await caches.open(names[0])).keys()).length === count;
+    }, listed.length, { timeout: 20_000, polling: 100 });
     await context.close();
     await new Promise((done) => server.close(done));
+    const unanswered = listed.filter((path) => !answers.some((answer) => answer.path === path));
+    if (unanswered.length > 0)
+        throw new Error(`the first visit did not ask for ${unanswered.join(', ')}`);
     const files = new Map();
     for (const { path, status, coding, bytes } of answers) {
         const file = files.get(path) ?? { path, coding, bytes: 0, answers: [] };
