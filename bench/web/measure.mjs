@@ -12,7 +12,8 @@
 //      cold (a fresh browser context each time), page and reference taking
 //      turns, median of N rounds after one warm-up each;
 //   3. the longest task of the page's main thread, from Chromium's trace,
-//      over a cold load and the whole session of 5 and 6;
+//      over a load and the whole session of 4 and 5 (with the thread's CPU
+//      time in it), and how many tasks took over 50 ms;
 //   4. key to frame and "Расчет" to frame: from the input event's time
 //      stamp until the first frame after the page has changed has been
 //      drawn (the task that follows that frame's rendering);
@@ -208,7 +209,7 @@ async function session(address)
 
     const trace = JSON.parse((await browser.stopTracing()).toString());
     await context.close();
-    return { keys, presses, heapAfter10, heapAfterAll, longestTask: longestMainThreadTask(trace) };
+    return { keys, presses, heapAfter10, heapAfterAll, tasks: mainThreadTasks(trace) };
 }
 
 function seededRandom(seed)
@@ -250,20 +251,28 @@ async function randomAction(page, random)
     }
 }
 
-// The longest task (ms) of the renderer's main thread of the traced page.
-function longestMainThreadTask(trace)
+// The tasks of the renderer's main thread of the traced page: the longest
+// (ms, as it took, and the thread's own CPU time in it, which the machine's
+// other load does not stretch) and how many took over 50 ms.
+function mainThreadTasks(trace)
 {
     const events = trace.traceEvents ?? trace;
     const mainThreads = new Set(events
         .filter((event) => event.ph === 'M' && event.name === 'thread_name'
             && event.args?.name === 'CrRendererMain')
         .map((event) => `${event.pid}:${event.tid}`));
-    let longest = 0;
-    for (const event of events) {
-        if (event.ph === 'X' && (event.name === 'ThreadControllerImpl::RunTask' || event.name === 'RunTask') && mainThreads.has(`${event.pid}:${event.tid}`))
-            longest = Math.max(longest, event.dur / 1000);
+    const tasks = events.filter((event) => event.ph === 'X' && mainThreads.has(`${event.pid}:${event.tid}`)
+        && (event.name === 'ThreadControllerImpl::RunTask' || event.name === 'RunTask'));
+    let longest = { dur: 0, tdur: 0 };
+    for (const task of tasks) {
+        if (task.dur > longest.dur)
+            longest = task;
     }
-    return longest;
+    return {
+        longest: longest.dur / 1000,
+        longestCpu: (longest.tdur ?? 0) / 1000,
+        over50: tasks.filter((task) => task.dur > 50_000).length,
+    };
 }
 
 const median = (values) => {
@@ -318,7 +327,8 @@ const met = (ok) => (ok ? 'met' : 'NOT met');
 const rows = [
     ['first visit transfer, kB', kB(total), '-', '-', '<= 250 kB', met(total <= 250_000)],
     ['navigation to drawn, ms', spread(drawn.page), spread(drawn.reference), `${ratio.toFixed(2)}x`, '<= 1.5x reference', met(ratio <= 1.5)],
-    ['longest main-thread task, ms', interactive.longestTask.toFixed(1), '-', '-', '<= 50 ms', met(interactive.longestTask <= 50)],
+    ['longest main-thread task, ms (CPU ms in it)', `${interactive.tasks.longest.toFixed(1)} (${interactive.tasks.longestCpu.toFixed(1)})`, '-', '-', '<= 50 ms', met(interactive.tasks.longest <= 50)],
+    ['main-thread tasks over 50 ms', String(interactive.tasks.over50), '-', '-', '0', met(interactive.tasks.over50 === 0)],
     ['key to frame, ms', spread(interactive.keys), '-', '-', '<= 16 ms median', met(median(interactive.keys) <= 16)],
     ['"Расчет" to frame, ms', spread(interactive.presses), '-', '-', '<= 16 ms median', met(median(interactive.presses) <= 16)],
     [`JS heap after 10 / ${actionCount} actions, MB`, `${(interactive.heapAfter10 / 1e6).toFixed(2)} / ${(interactive.heapAfterAll / 1e6).toFixed(2)}`, '-', '-', '<= +1 MB', met(heapGrowth <= 1e6)],
