@@ -19,7 +19,8 @@
 //      drawn (the task that follows that frame's rendering);
 //   5. the JavaScript heap (after a full garbage collection) after 10 and
 //      after 1,000 random actions: keys typed into the boxes, any button a
-//      learner can reach, the information box closed by its button or Esc.
+//      learner can reach, the information box closed by its button or Esc;
+//      the same actions end the traced session of 3 and 4.
 import { createRequire } from 'node:module';
 import { readFileSync } from 'node:fs';
 import { cpus, loadavg } from 'node:os';
@@ -136,7 +137,8 @@ async function firstVisitTransfer()
     return [...files.values()].sort((first, second) => second.bytes - first.bytes);
 }
 
-// The interactive figures, in one session of the page, traced throughout.
+// The interactive figures, in one session of the page, traced throughout:
+// keys, presses of "Расчет", then the random actions.
 async function session(address)
 {
     const context = await browser.newContext(contextOptions);
@@ -144,7 +146,6 @@ async function session(address)
     await browser.startTracing(page, { categories: ['toplevel'] });
     await page.goto(address);
     await page.locator('html[data-ready]').waitFor();
-    const devtools = await context.newCDPSession(page);
     const control = (name) => page.locator(subjects.page.control(name));
 
     // Arms a listener for the next event of the type: it resolves to the time
@@ -193,23 +194,40 @@ async function session(address)
         }
     }
 
+    const random = seededRandom(2);
+    for (let done = 0; done < actionCount; ++done)
+        await randomAction(page, random);
+
+    const trace = JSON.parse((await browser.stopTracing()).toString());
+    await context.close();
+    return { keys, presses, tasks: mainThreadTasks(trace) };
+}
+
+// The heap after 10 and after all the random actions (the same ones as in
+// the traced session), in a session of its own: the garbage collections
+// forced before each reading are the bench's tasks, not the page's.
+async function heapGrowth(address)
+{
+    const context = await browser.newContext(contextOptions);
+    const page = await context.newPage();
+    await page.goto(address);
+    await page.locator('html[data-ready]').waitFor();
+    const devtools = await context.newCDPSession(page);
     const heap = async () => {
         await devtools.send('HeapProfiler.collectGarbage');
         await devtools.send('HeapProfiler.collectGarbage');
         return (await devtools.send('Runtime.getHeapUsage')).usedSize;
     };
     const random = seededRandom(2);
-    let heapAfter10;
+    let after10;
     for (let done = 0; done < actionCount; ++done) {
         await randomAction(page, random);
         if (done + 1 === 10)
-            heapAfter10 = await heap();
+            after10 = await heap();
     }
-    const heapAfterAll = await heap();
-
-    const trace = JSON.parse((await browser.stopTracing()).toString());
+    const afterAll = await heap();
     await context.close();
-    return { keys, presses, heapAfter10, heapAfterAll, tasks: mainThreadTasks(trace) };
+    return { after10, afterAll };
 }
 
 function seededRandom(seed)
@@ -305,6 +323,8 @@ for (let round = -1; round < rounds; ++round) {
 }
 process.stderr.write(`\nsession: ${2 * rounds} keys, ${rounds} rounds of "Расчет", ${actionCount} random actions\n`);
 const interactive = await session(addresses.page);
+process.stderr.write(`heap: ${actionCount} random actions\n`);
+const heap = await heapGrowth(addresses.page);
 
 const browserVersion = browser.version();
 await browser.close();
@@ -322,7 +342,7 @@ for (const file of transfer)
 lines.push('');
 
 const ratio = median(drawn.page) / median(drawn.reference);
-const heapGrowth = interactive.heapAfterAll - interactive.heapAfter10;
+const growth = heap.afterAll - heap.after10;
 const met = (ok) => (ok ? 'met' : 'NOT met');
 const rows = [
     ['first visit transfer, kB', kB(total), '-', '-', '<= 250 kB', met(total <= 250_000)],
@@ -331,7 +351,7 @@ const rows = [
     ['main-thread tasks over 50 ms', String(interactive.tasks.over50), '-', '-', '0', met(interactive.tasks.over50 === 0)],
     ['key to frame, ms', spread(interactive.keys), '-', '-', '<= 16 ms median', met(median(interactive.keys) <= 16)],
     ['"Расчет" to frame, ms', spread(interactive.presses), '-', '-', '<= 16 ms median', met(median(interactive.presses) <= 16)],
-    [`JS heap after 10 / ${actionCount} actions, MB`, `${(interactive.heapAfter10 / 1e6).toFixed(2)} / ${(interactive.heapAfterAll / 1e6).toFixed(2)}`, '-', '-', '<= +1 MB', met(heapGrowth <= 1e6)],
+    [`JS heap after 10 / ${actionCount} actions, MB`, `${(heap.after10 / 1e6).toFixed(2)} / ${(heap.afterAll / 1e6).toFixed(2)}`, '-', '-', '<= +1 MB', met(growth <= 1e6)],
 ];
 lines.push(`Chromium ${browserVersion} headless, ${rounds} cold loads of each, interleaved; `
     + `median [min–max]; ${cpus().length} cores, load average ${loadBefore.toFixed(1)} before and `
