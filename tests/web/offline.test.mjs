@@ -230,6 +230,11 @@ test('the policy runs no inline script and applies no inline style, even without
         .toEqual([]);
     expect(faults.filter((fault) => fault.startsWith('console: CSP violation: script-src-elem')).length).toBe(2);
     expect(faults.filter((fault) => fault.startsWith('console: CSP violation: style-src-elem')).length).toBe(1);
+
+    // The project's server sends the same policy, with what only a header can say.
+    const meta = await page.locator('meta[http-equiv="Content-Security-Policy"]').getAttribute('content');
+    const header = (await page.request.get(site)).headers()['content-security-policy'];
+    expect(header).toBe(`${meta}; frame-ancestors 'none'`);
 });
 
 test('the page is installable, under the main window\'s title and colour, with the program\'s icon', async ({ page, site }) => {
