@@ -19,14 +19,18 @@ DEBHELPER_LEVEL = "debhelper-compat"
 
 
 def groups(path):
-    """Package names of debian-packages.txt by group."""
-    found = {}
+    """Package names of debian-packages.txt by group, and the names that
+    stand on more than one line (each package is named once)."""
+    found, seen, repeated = {}, set(), []
     for line in path.read_text(encoding="utf-8").splitlines():
         words = line.split("#", 1)[0].split()
         if words:
             package, group = words
+            if package in seen:
+                repeated.append(package)
+            seen.add(package)
             found.setdefault(group, set()).add(package)
-    return found
+    return found, repeated
 
 
 def paragraphs(path):
@@ -56,10 +60,10 @@ def names(relations):
 
 def main():
     source = Path(sys.argv[1])
-    listed = groups(source / "debian-packages.txt")
+    listed, repeated = groups(source / "debian-packages.txt")
     source_paragraph, *binaries = paragraphs(source / "debian" / "control")
 
-    failures = []
+    failures = [f"debian-packages.txt names {package} more than once" for package in repeated]
 
     def compare(what, in_list, in_control):
         if in_list != in_control:
