@@ -7,19 +7,40 @@
 
 namespace exercise {
 
+namespace {
+
+    // PT Sans has an ascent of 1.018 em, a descent of 0.276 em and no
+    // leading, in every style: at 11 px 11.198 + 3.036 = 14.234 px.
+    constexpr LineMetrics kLines11px { .baseline = 11, .height = 15, .spacing = 14 };
+    constexpr LineMetrics kLines13px { .baseline = 13, .height = 17, .spacing = 17 };
+    constexpr LineMetrics kLines16px { .baseline = 16, .height = 21, .spacing = 21 };
+
+} // namespace
+
 FontSpec fontSpec(FontRole role)
 {
     switch (role) {
     case FontRole::Default:
         break;
     case FontRole::Bold:
-        return { kFontFamily, 11, true, false };
+        return { kFontFamily, 11, true, false, kLines11px };
     case FontRole::TitleItalic:
-        return { kFontFamily, 13, true, true };
+        return { kFontFamily, 13, true, true, kLines13px };
     case FontRole::Large:
-        return { kFontFamily, 16, false, false };
+        return { kFontFamily, 16, false, false, kLines16px };
     }
-    return { kFontFamily, 11, false, false };
+    return { kFontFamily, 11, false, false, kLines11px };
+}
+
+int lineStepPixels(FontRole font, LineStep step)
+{
+    const LineMetrics lines = fontSpec(font).lines;
+    return step == LineStep::Spacing ? lines.spacing : lines.height;
+}
+
+int lineStepPixels(const ControlSpec &control)
+{
+    return lineStepPixels(control.font, control.lineStep);
 }
 
 const WindowSpec *windowNamed(std::string_view name)

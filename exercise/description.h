@@ -46,13 +46,29 @@ inline constexpr FontRole kFontRoles[]
 // PT Sans: narrow enough that every caption fits its control, with Cyrillic.
 inline constexpr const char *kFontFamily = "PT Sans";
 
+// Where a face's lines of text fall, in device-independent pixels, as the
+// desktop's text layout puts them: a front end that measures its face
+// differently places its lines by these.
+struct LineMetrics {
+    int baseline; // below the top of a line: the ascent, rounded
+    int height; // ascent plus descent, rounded up: a plain label's line step
+    int spacing; // the line spacing, rounded to whole pixels
+};
+
 struct FontSpec {
     const char *family;
     int pixelSize; // device-independent pixels, so text keeps its size beside the twips
     bool bold;
     bool italic;
+    LineMetrics lines;
 };
 FontSpec fontSpec(FontRole role);
+
+// How far below each other a label's wrapped lines lie.
+enum class LineStep {
+    Height, // the face's line height (LineMetrics::height)
+    Spacing, // the face's line spacing (LineMetrics::spacing), a pixel or so less
+};
 
 enum class Alignment { Left, Center }; // horizontal; text always starts at the top
 
@@ -93,6 +109,21 @@ struct ControlSpec {
     // The statement label: its paragraphs after the first begin level with
     // the tops of these controls.
     std::span<const char *const> paragraphRows = {};
+    LineStep lineStep = LineStep::Height; // labels
+};
+
+// A line step of a face in device-independent pixels.
+int lineStepPixels(FontRole font, LineStep step);
+// A label's line step in device-independent pixels.
+int lineStepPixels(const ControlSpec &control);
+
+// A balloon that shows the working of the results just calculated: a heading
+// line, then the working wrapped.
+struct WorkingBalloonSpec {
+    FontRole headingFont;
+    LineStep headingLineStep; // the height of the heading's line
+    FontRole textFont;
+    LineStep textLineStep;
 };
 
 struct WindowSpec {
@@ -103,6 +134,7 @@ struct WindowSpec {
     const char *firstFocus; // the control that has the focus when the window is made
     const char *cancelButton; // the button that Esc presses; nullptr: none
     std::span<const ControlSpec> controls; // topmost first
+    std::optional<WorkingBalloonSpec> workingBalloon = {}; // none: the window shows no working
 };
 
 // The main window, as designed: wide, both panels. It loads narrow (rules.h).

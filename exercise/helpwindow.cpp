@@ -55,8 +55,11 @@ namespace {
          .circle = kUrnLook},
         {.name = "Line4", .kind = Line, .left = 120, .top = 2520, .width = 4560, .height = 2520,
          .accessibleName = "Черта между рисунками", .pen = kRulePen},
+        // The explanations step by the line spacing: by the line height,
+        // 15 px, the fourth line of a four-line text would leave its 57 px.
         {.name = "Label12", .kind = Label, .left = 1440, .top = 1200, .width = 3135,
-         .height = 1095, .tabIndex = 8, .text = kTotalProbability, .background = kBackground},
+         .height = 1095, .tabIndex = 8, .text = kTotalProbability, .background = kBackground,
+         .lineStep = LineStep::Spacing},
         {.name = "Label7", .kind = Label, .left = 480, .top = 3960, .width = 495, .height = 255,
          .tabIndex = 7, .text = "Рис. 2", .alignment = Alignment::Center,
          .background = kBackground},
@@ -84,12 +87,14 @@ namespace {
          .tabIndex = 2, .text = "Рис. 1", .alignment = Alignment::Center,
          .background = kBackground},
         {.name = "Label10", .kind = Label, .left = 120, .top = 240, .width = 4455, .height = 855,
-         .tabIndex = 1, .text = kChoosingASection, .background = kBackground},
+         .tabIndex = 1, .text = kChoosingASection, .background = kBackground,
+         .lineStep = LineStep::Spacing},
         {.name = "Label1", .kind = Label, .left = 120, .top = 0, .width = 2895, .height = 255,
          .tabIndex = 0, .text = "Решение задачи:", .font = FontRole::Bold,
          .background = kBackground},
         {.name = "Label16", .kind = Label, .left = 1440, .top = 2760, .width = 3135,
-         .height = 855, .tabIndex = 9, .text = kRatioOfCases, .background = kBackground},
+         .height = 855, .tabIndex = 9, .text = kRatioOfCases, .background = kBackground,
+         .lineStep = LineStep::Spacing},
     };
     // clang-format on
 

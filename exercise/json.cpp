@@ -179,6 +179,8 @@ namespace {
         json.key("accessibleName").value(c.accessibleName);
         json.key("accessibleDescription").value(c.accessibleDescription);
         json.key("toolTip").value(c.toolTip).key("input").value(c.input);
+        if (c.kind == ControlKind::Label)
+            json.key("lineStep").value(lineStepPixels(c));
         if (!c.paragraphRows.empty()) {
             json.key("paragraphRows").beginArray();
             for (const char *row : c.paragraphRows)
@@ -217,9 +219,21 @@ std::string windowJson(const WindowSpec &window)
         json.key(fontName(role)).beginObject();
         json.key("family").value(font.family).key("pixelSize").value(font.pixelSize);
         json.key("bold").value(font.bold).key("italic").value(font.italic);
-        json.endObject();
+        json.key("lines").beginObject().key("baseline").value(font.lines.baseline);
+        json.key("height").value(font.lines.height).key("spacing").value(font.lines.spacing);
+        json.endObject().endObject();
     }
     json.endObject();
+    if (window.workingBalloon) {
+        const WorkingBalloonSpec &balloon = *window.workingBalloon;
+        json.key("workingBalloon").beginObject();
+        json.key("headingFont").value(fontName(balloon.headingFont));
+        json.key("headingLineHeight")
+            .value(lineStepPixels(balloon.headingFont, balloon.headingLineStep));
+        json.key("textFont").value(fontName(balloon.textFont));
+        json.key("textLineStep").value(lineStepPixels(balloon.textFont, balloon.textLineStep));
+        json.endObject();
+    }
     json.key("controls").beginArray();
     for (const ControlSpec &control : window.controls)
         writeControl(json, control);

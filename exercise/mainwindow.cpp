@@ -138,7 +138,13 @@ namespace {
         .background = kBackground,
         .firstFocus = "Text6", // the focusable control with the lowest tab index
         .cancelButton = nullptr,
-        .controls = kControls };
+        .controls = kControls,
+        // The heading's line is as tall as its face's spacing, as a line of
+        // the heading font with nothing below it.
+        .workingBalloon = WorkingBalloonSpec { .headingFont = FontRole::Bold,
+            .headingLineStep = LineStep::Spacing,
+            .textFont = FontRole::Default,
+            .textLineStep = LineStep::Height } };
 
 } // namespace
 

@@ -8,7 +8,6 @@
 
 #include "appearance.h"
 #include "circlecontrol.h"
-#include "explanationlabel.h"
 #include "form2.h"
 #include "linecontrol.h"
 #include "linedlabelprobe.h"
@@ -55,8 +54,7 @@ const ExpectedControl kControls[] = {
     { "Label8", "QLabel", 240, 3120, 975, 375, "1 + 2 + 3", 16, false, Qt::AlignHCenter, kCyan },
     { "Shape2", "CircleControl", 120, 2640, 1215, 1335, nullptr, 0, false, {}, {} },
     { "Line4", "LineControl", 120, 2520, 4560, 2520, nullptr, 0, false, {}, {} },
-    { "Label12", "ExplanationLabel", 1440, 1200, 3135, 1095, nullptr, 11, false, Qt::AlignLeft,
-        kPink },
+    { "Label12", "LinedLabel", 1440, 1200, 3135, 1095, nullptr, 11, false, Qt::AlignLeft, kPink },
     { "Label7", "QLabel", 480, 3960, 495, 255, "Рис. 2", 11, false, Qt::AlignHCenter, kPink },
     { "Line3", "LineControl", 720, 1680, 1200, 1920, nullptr, 0, false, {}, {} },
     { "Label2", "QLabel", 840, 1320, 255, 375, "2", 16, false, Qt::AlignHCenter, kCyan },
@@ -66,11 +64,9 @@ const ExpectedControl kControls[] = {
     { "Line2", "LineControl", 720, 1680, 240, 1920, nullptr, 0, false, {}, {} },
     { "Shape1", "CircleControl", 120, 960, 1215, 1335, nullptr, 0, false, {}, {} },
     { "Label6", "QLabel", 480, 2280, 495, 255, "Рис. 1", 11, false, Qt::AlignHCenter, kPink },
-    { "Label10", "ExplanationLabel", 120, 240, 4455, 855, nullptr, 11, false, Qt::AlignLeft,
-        kPink },
+    { "Label10", "LinedLabel", 120, 240, 4455, 855, nullptr, 11, false, Qt::AlignLeft, kPink },
     { "Label1", "QLabel", 120, 0, 2895, 255, "Решение задачи:", 11, true, Qt::AlignLeft, kPink },
-    { "Label16", "ExplanationLabel", 1440, 2760, 3135, 855, nullptr, 11, false, Qt::AlignLeft,
-        kPink },
+    { "Label16", "LinedLabel", 1440, 2760, 3135, 855, nullptr, 11, false, Qt::AlignLeft, kPink },
 };
 
 // One visible line of an explanation, with where its first character
@@ -81,7 +77,7 @@ struct TextLine {
 };
 
 // The lines of an explanation that show text, without the spaces at a break.
-QList<LinedLabelProbe::Line> shownLines(const ExplanationLabel &label)
+QList<LinedLabelProbe::Line> shownLines(const LinedLabel &label)
 {
     QList<LinedLabelProbe::Line> shown;
     for (LinedLabelProbe::Line line : LinedLabelProbe::lines(label)) {
@@ -93,7 +89,7 @@ QList<LinedLabelProbe::Line> shownLines(const ExplanationLabel &label)
     return shown;
 }
 
-QList<TextLine> visibleLines(const ExplanationLabel *label)
+QList<TextLine> visibleLines(const LinedLabel *label)
 {
     const QFontMetricsF metrics(label->font());
     QList<TextLine> lines;
@@ -472,7 +468,7 @@ void TestForm2::textLines()
     QFETCH(QStringList, segments);
     QFETCH(QList<bool>, formula);
     showForm();
-    auto *label = control<ExplanationLabel>(name.constData());
+    auto *label = control<LinedLabel>(name.constData());
     const QList<TextLine> lines = visibleLines(label);
     const qreal spaceWidth = QFontMetricsF(label->font()).horizontalAdvance(QLatin1Char(' '));
 
@@ -521,7 +517,7 @@ void TestForm2::captionsFit()
         QVERIFY2(ink == inkPixels(tallerGrab(label), background), qPrintable(label->objectName()));
         // Nor at the side: no line is wider than the label.
         const QFontMetricsF metrics(label->font());
-        if (auto *explanation = qobject_cast<ExplanationLabel *>(label)) {
+        if (auto *explanation = qobject_cast<LinedLabel *>(label)) {
             for (const LinedLabelProbe::Line &line : shownLines(*explanation))
                 QVERIFY2(
                     line.rect.right() <= label->contentsRect().right() + 1, qPrintable(line.text));

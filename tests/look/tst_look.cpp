@@ -9,6 +9,8 @@
 // palettes that a desktop theme gives the controls' classes change nothing.
 
 #include "aboutbox.h"
+#include "description.h"
+#include "fonts.h"
 #include "form1.h"
 #include "form2.h"
 #include "programpalette.h"
@@ -19,10 +21,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTest>
+#include <QTextLayout>
 #include <QtMath>
 
 #include <algorithm>
@@ -254,6 +258,8 @@ private slots:
     void frames_data();
     void frames();
     void informationBox();
+    void lineMetricsOfTheFaces_data();
+    void lineMetricsOfTheFaces();
     // Last: it leaves the dark class palettes set.
     void sameUnderThemePalettes();
 };
@@ -261,6 +267,51 @@ private slots:
 void TestLook::initTestCase()
 {
     urntest::applyProgramLook();
+}
+
+void TestLook::lineMetricsOfTheFaces_data()
+{
+    QTest::addColumn<exercise::FontRole>("role");
+    QTest::newRow("default") << exercise::FontRole::Default;
+    QTest::newRow("bold") << exercise::FontRole::Bold;
+    QTest::newRow("title") << exercise::FontRole::TitleItalic;
+    QTest::newRow("large") << exercise::FontRole::Large;
+}
+
+// The windows' descriptions place text lines by these figures, for a front
+// end that lays its text out otherwise; they are what this program's faces
+// do: the step of a plain label's lines, the face's spacing, and where the
+// ink of a flat-bottomed capital ends.
+void TestLook::lineMetricsOfTheFaces()
+{
+    QFETCH(exercise::FontRole, role);
+    const exercise::LineMetrics lines = exercise::fontSpec(role).lines;
+    const QFont font = fonts::fontFor(role);
+
+    QTextLayout layout(u"Н"_s, font);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(100);
+    line.setPosition(QPointF(0, 0));
+    layout.endLayout();
+    QCOMPARE(int(line.height()), lines.height);
+    QCOMPARE(qRound(QFontMetricsF(font).lineSpacing()), lines.spacing);
+
+    QImage image(40, 40, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        painter.setPen(Qt::black);
+        layout.draw(&painter, QPointF(4, 0));
+    }
+    int lastInkRow = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qGray(image.pixel(x, y)) < 128)
+                lastInkRow = y;
+        }
+    }
+    QCOMPARE(lastInkRow + 1, lines.baseline);
 }
 
 void TestLook::paletteComplete()

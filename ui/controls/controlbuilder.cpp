@@ -3,6 +3,7 @@
 
 #include "controlbuilder.h"
 
+#include "linedlabel.h"
 #include "pushbutton.h"
 #include "twips.h"
 
@@ -53,6 +54,10 @@ QWidget *createControl(const ControlRow &row, QWidget *parent)
         label->setAlignment(row.alignment | Qt::AlignTop);
         label->setWordWrap(true);
         label->setTextFormat(Qt::PlainText);
+        // A plain label steps by its lines' height, which the description's
+        // step for it is; a label that places its own lines takes the step.
+        if (auto *lined = qobject_cast<LinedLabel *>(label))
+            lined->setLineStep(row.lineStep);
         paintBackground(label, row.background);
         widget = label;
         break;

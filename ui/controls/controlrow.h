@@ -37,6 +37,7 @@ struct ControlRow {
     const char *toolTip = nullptr;
     LineControl::Pen pen = {}; // lines
     CircleControl::Look circle = {}; // circles
+    int lineStep = 0; // labels: pixels between their wrapped lines
     // Makes the control when it needs more than its kind's plain widget; it
     // must return a subclass of that widget (QLabel, QLineEdit, QPushButton,
     // QGroupBox), which is then set up from the row like the plain one.

@@ -41,6 +41,7 @@ ControlRow controlRow(const exercise::ControlSpec &spec, ControlFactory create)
         .pen = { qColor(spec.pen.colour), spec.pen.width, penStyleOf(spec.pen.style) },
         .circle
         = { qColor(spec.circle.fill), qColor(spec.circle.outline), spec.circle.outlineWidth },
+        .lineStep = spec.kind == ControlKind::Label ? exercise::lineStepPixels(spec) : 0,
         .create = create,
     };
 }

@@ -18,9 +18,16 @@ void LinedLabel::setParagraphTops(const QList<qreal> &tops)
     update();
 }
 
+void LinedLabel::setLineStep(qreal step)
+{
+    m_lineStep = step;
+    m_layouts.clear();
+    update();
+}
+
 qreal LinedLabel::lineStep(const QTextLine &line) const
 {
-    return line.height();
+    return m_lineStep > 0 ? m_lineStep : line.height();
 }
 
 LinedLabel::Layouts LinedLabel::layOut(const QRectF &area) const

@@ -14,11 +14,11 @@
 
 // A label that places its own lines. Its plain text is paragraphs split by
 // "\n", each wrapped at word boundaries within the label's width; a line lies
-// lineStep() below the one before it, and a paragraph may begin at a height
-// set for it instead. text() keeps the whole text, as a plain label's, for
-// screen readers. The lines are laid out once and kept while the text, font
-// and area stay the same: a caret blinking above the label repaints part of
-// it twice a second.
+// a set step below the one before it (by default its height, as in a plain
+// label), and a paragraph may begin at a height set for it instead. text()
+// keeps the whole text, as a plain label's, for screen readers. The lines
+// are laid out once and kept while the text, font and area stay the same: a
+// caret blinking above the label repaints part of it twice a second.
 class LinedLabel : public QLabel {
     Q_OBJECT
 public:
@@ -28,13 +28,13 @@ public:
     // paragraph without one follows the one before it.
     void setParagraphTops(const QList<qreal> &tops);
 
+    // How far, in pixels, a line lies below the one before it; 0: its height.
+    void setLineStep(qreal step);
+
     // Lays the lines out now rather than at the first paint.
     void ensureLaidOut() const;
 
 protected:
-    // How far a line lies below the one before it: by default its height.
-    virtual qreal lineStep(const QTextLine &line) const;
-
     void paintEvent(QPaintEvent *event) override;
 
 private:
@@ -54,8 +54,10 @@ private:
 
     const Layouts &layouts() const;
     Layouts layOut(const QRectF &area) const;
+    qreal lineStep(const QTextLine &line) const;
 
     QList<qreal> m_paragraphTops;
+    qreal m_lineStep = 0;
     mutable Layouts m_layouts;
     mutable QString m_laidOutText;
     mutable QFont m_laidOutFont;

@@ -3,6 +3,8 @@
 
 #include "workingballoon.h"
 
+#include "fonts.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
@@ -59,8 +61,10 @@ bool isModifierOnly(const QKeyEvent &event)
 
 } // namespace
 
-WorkingBalloon::WorkingBalloon(QWidget *parent)
+WorkingBalloon::WorkingBalloon(const exercise::WorkingBalloonSpec &spec, QWidget *parent)
     : QWidget(parent)
+    , m_headingFont(fonts::fontFor(spec.headingFont))
+    , m_headingLineHeight(exercise::lineStepPixels(spec.headingFont, spec.headingLineStep))
 {
     static const bool installed = [] {
         QAccessible::installFactory(accessibleBalloon);
@@ -73,20 +77,15 @@ WorkingBalloon::WorkingBalloon(QWidget *parent)
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setForegroundRole(QPalette::ToolTipText);
     setBackgroundRole(QPalette::ToolTipBase);
+    // The working wraps by the face's own line height, which is the step
+    // that the description gives.
+    setFont(fonts::fontFor(spec.textFont));
     hide();
-}
-
-QFont WorkingBalloon::headingFont() const
-{
-    QFont bold = font();
-    bold.setBold(true);
-    return bold;
 }
 
 QRect WorkingBalloon::textRect(const QRect &inside) const
 {
-    const int headingHeight = QFontMetrics(headingFont()).height();
-    return inside.adjusted(0, headingHeight, 0, 0);
+    return inside.adjusted(0, m_headingLineHeight, 0, 0);
 }
 
 void WorkingBalloon::showIn(const QRect &area, const QString &heading, const QString &text)
@@ -113,7 +112,7 @@ void WorkingBalloon::paintEvent(QPaintEvent *)
 
     painter.setPen(palette().color(QPalette::ToolTipText));
     const QRect inside = rect().adjusted(kPadding, kPadding, -kPadding, -kPadding);
-    painter.setFont(headingFont());
+    painter.setFont(m_headingFont);
     painter.drawText(inside, Qt::AlignLeft | Qt::AlignTop, m_heading);
     painter.setFont(font());
     painter.drawText(textRect(inside), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, m_text);

@@ -3,6 +3,9 @@
 
 #pragma once
 
+#include "description.h"
+
+#include <QFont>
 #include <QWidget>
 
 // The working of the results just calculated, shown in a balloon over an
@@ -17,7 +20,8 @@
 class WorkingBalloon : public QWidget {
     Q_OBJECT
 public:
-    explicit WorkingBalloon(QWidget *parent);
+    // Faces and line steps as the window's description gives them.
+    WorkingBalloon(const exercise::WorkingBalloonSpec &spec, QWidget *parent);
 
     // Shows the heading and the text at the top of the area (in the
     // parent's coordinates), as tall as the wrapped text needs.
@@ -32,9 +36,10 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
 private:
-    QFont headingFont() const;
     QRect textRect(const QRect &inside) const;
 
+    QFont m_headingFont;
+    int m_headingLineHeight; // pixels
     QString m_heading;
     QString m_text;
 };

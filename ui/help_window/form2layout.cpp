@@ -3,27 +3,24 @@
 
 #include "form2layout.h"
 
-#include "explanationlabel.h"
+#include "linedlabel.h"
 
-#include <algorithm>
-#include <string_view>
 #include <vector>
 
 namespace {
 
-// The explanations beside the drawings, whose lines step by whole pixels
-// (see ExplanationLabel).
-constexpr std::string_view kExplanations[] = { "Label10", "Label12", "Label16" };
-
-QWidget *newExplanationLabel(QWidget *parent)
+// A plain label steps by its lines' height; a label whose lines step by its
+// face's spacing places them itself.
+QWidget *newLinedLabel(QWidget *parent)
 {
-    return new ExplanationLabel(parent);
+    return new LinedLabel(parent);
 }
 
 ControlFactory widgetFor(const exercise::ControlSpec &control)
 {
-    return std::ranges::find(kExplanations, control.name) != std::end(kExplanations)
-        ? newExplanationLabel
+    return control.kind == exercise::ControlKind::Label
+            && control.lineStep == exercise::LineStep::Spacing
+        ? newLinedLabel
         : nullptr;
 }
 

@@ -42,7 +42,7 @@ QString fromUtf8(const std::string &text)
 Form1::Form1(QWidget *parent)
     : QWidget(parent)
     , m_announcer(new Announcer(this))
-    , m_workingBalloon(new WorkingBalloon(this))
+    , m_workingBalloon(new WorkingBalloon(*exercise::mainWindow().workingBalloon, this))
 {
     const exercise::WindowSpec &window = exercise::mainWindow();
     setObjectName(QString::fromLatin1(window.name));
