@@ -232,6 +232,54 @@ test('the statement\'s row numbers lie level with the input rows', async ({ exer
     }
 });
 
+// The lines of each paragraph of a label, by the tops of their text, and
+// where its first baseline lies below the paragraph's top (for the first
+// paragraph, the label's): a mark with no content sits on the baseline.
+function labelLines(label) {
+    const scale = label.closest('.client').getBoundingClientRect().width
+        / label.closest('.client').offsetWidth;
+    const placed = [...label.querySelectorAll('.paragraph')];
+    const paragraphs = placed.length ? placed : [label];
+    return paragraphs.map((paragraph, index) => {
+        const range = document.createRange();
+        range.selectNodeContents(paragraph);
+        const tops = [...new Set([...range.getClientRects()].map((rect) => rect.top))]
+            .map((top) => top / scale);
+        const mark = document.createElement('span');
+        mark.className = 'baseline-mark';
+        paragraph.prepend(mark);
+        const origin = index === 0 ? label : paragraph;
+        const baseline = (mark.getBoundingClientRect().bottom
+            - origin.getBoundingClientRect().top) / scale;
+        mark.remove();
+        return { tops, baseline };
+    });
+}
+
+test('every label\'s lines step as the core says, their baselines where its faces put them',
+    async ({ exercise }) => {
+        for (const windowName of ['Form1', 'Form2']) {
+            await showWhole(exercise, windowName);
+            const table = await description(exercise, windowName);
+            let wrapped = 0;
+            for (const row of table.controls.filter((control) => control.kind === 'Label')) {
+                const paragraphs = await control(exercise, windowName, row.name)
+                    .evaluate(labelLines);
+                for (const { tops, baseline } of paragraphs) {
+                    const steps = tops.slice(1).map((top, index) => top - tops[index]);
+                    expect(steps, `${windowName} ${row.name}: line steps`)
+                        .toEqual(steps.map(() => row.lineStep));
+                    expect(baseline, `${windowName} ${row.name}: first baseline`)
+                        .toBeCloseTo(table.fonts[row.font].lines.baseline, 1);
+                    wrapped += steps.length > 0 ? 1 : 0;
+                }
+            }
+            // The statement and the explanations wrap, at least.
+            expect(wrapped, `${windowName}: paragraphs of more than one line`)
+                .toBeGreaterThanOrEqual(3);
+        }
+    });
+
 test('frames are groups named by their captions, with the caption set into the border',
     async ({ exercise }) => {
         const table = await description(exercise, 'Form1');

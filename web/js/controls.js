@@ -17,6 +17,41 @@ export function cssFont({ family, pixelSize, bold, italic }) {
     return `${italic ? 'italic ' : ''}${bold ? 'bold ' : ''}${pixelSize}px "${family}"`;
 }
 
+// Where this browser puts the baseline of a face in a line lineHeight px
+// tall, in pixels below the line's top: a box with no content of its own
+// sits on the baseline. Measured once for each face and height, in a box
+// styled as a window's client area, whose text rendering moves it.
+const browserBaselines = new Map();
+
+function browserBaseline(font, lineHeight) {
+    const key = `${cssFont(font)}/${lineHeight}`;
+    if (!browserBaselines.has(key)) {
+        const probe = document.createElement('div');
+        probe.className = 'client baseline-probe';
+        probe.style.font = cssFont(font);
+        probe.style.lineHeight = `${lineHeight}px`;
+        const mark = document.createElement('span');
+        mark.className = 'baseline-mark';
+        probe.append(mark);
+        document.body.append(probe);
+        browserBaselines.set(key,
+            mark.getBoundingClientRect().bottom - probe.getBoundingClientRect().top);
+        probe.remove();
+    }
+    return browserBaselines.get(key);
+}
+
+// Lines of text lineHeight px apart, their baseline where the core puts it
+// in a line of the face. Browsers round a face's ascent and descent their
+// own ways (Chromium sets PT Sans a pixel higher); the text is lowered by
+// the difference, through --baseline-shift, which the style sheet applies
+// inside the element's box. A browser that sets it lower is left so.
+export function setTextLines(element, font, lineHeight) {
+    element.style.lineHeight = `${lineHeight}px`;
+    const shift = Math.max(0, font.lines.baseline - browserBaseline(font, lineHeight));
+    element.style.setProperty('--baseline-shift', `${shift}px`);
+}
+
 // A hidden element holding a text that a control points at with
 // aria-describedby; the accessible description follows its content.
 export function describe(element, text) {
@@ -148,6 +183,8 @@ export function createControl(control, stackLevel, context) {
     } else {
         place(element, control);
         element.style.font = cssFont(context.fonts[control.font]);
+        if (control.kind === 'Label')
+            setTextLines(element, context.fonts[control.font], control.lineStep);
         if (control.alignment === 'Center')
             element.classList.add('centred');
         if (control.background)

@@ -55,7 +55,8 @@ export class WindowView {
         this.element.append(titleBar, this.client);
 
         this.buildControls();
-        this.balloon = new WorkingBalloon(this.client, description.controls.length + 1);
+        this.balloon = new WorkingBalloon(this.client, description.controls.length + 1,
+            description.workingBalloon, description.fonts);
         this.element.addEventListener('focusin', (event) => {
             this.lastFocus = event.target;
         });

@@ -8,13 +8,16 @@
 // reader's commands) or press anywhere on the page, and takes neither the
 // focus nor the pointer. A screen reader finds it as text in the window;
 // it is no live region, as the announcement has told the results.
+import { cssFont, setTextLines } from './controls.js';
 import { toPixels } from './twips.js';
 
 const modifierKeys = new Set(['Shift', 'Control', 'Alt', 'AltGraph', 'Meta', 'OS', 'CapsLock',
     'NumLock', 'Fn']);
 
 export class WorkingBalloon {
-    constructor(parent, stackLevel) {
+    // lines: the window's description of its working balloon (faces and
+    // line heights), fonts: its faces.
+    constructor(parent, stackLevel, lines, fonts) {
         this.element = document.createElement('div');
         this.element.className = 'working-balloon';
         this.element.hidden = true;
@@ -23,8 +26,14 @@ export class WorkingBalloon {
         this.heading.className = 'working-heading';
         this.text = document.createElement('span');
         this.text.className = 'working-text';
-        this.element.append(this.heading, '\n', this.text);
+        this.element.append(this.heading, this.text);
         parent.append(this.element);
+        if (lines) {
+            this.heading.style.font = cssFont(fonts[lines.headingFont]);
+            this.text.style.font = cssFont(fonts[lines.textFont]);
+            setTextLines(this.heading, fonts[lines.headingFont], lines.headingLineHeight);
+            setTextLines(this.text, fonts[lines.textFont], lines.textLineStep);
+        }
 
         this.hideOnKey = (event) => {
             if (!modifierKeys.has(event.key))
