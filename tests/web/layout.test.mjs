@@ -280,6 +280,27 @@ test('every label\'s lines step as the core says, their baselines where its face
         }
     });
 
+test('the working balloon\'s heading and wrapped lines fall as the core says',
+    async ({ exercise }) => {
+        const table = await description(exercise, 'Form1');
+        const { workingBalloon: balloon, fonts } = table;
+        await control(exercise, 'Form1', 'Text3').pressSequentially('2');
+        await control(exercise, 'Form1', 'Text4').pressSequentially('1');
+        await control(exercise, 'Form1', 'Command2').click();
+        const shown = exercise.locator('#Form1 .working-balloon');
+        await expect(shown).toBeVisible();
+        const [[heading], [text]] = await Promise.all(['.working-heading', '.working-text']
+            .map((part) => shown.locator(part).evaluate(labelLines)));
+        expect(heading.baseline).toBeCloseTo(fonts[balloon.headingFont].lines.baseline, 1);
+        expect(text.baseline).toBeCloseTo(fonts[balloon.textFont].lines.baseline, 1);
+        expect(text.tops.length, 'the working wraps').toBeGreaterThan(1);
+        const steps = text.tops.slice(1).map((top, index) => top - text.tops[index]);
+        expect(steps).toEqual(steps.map(() => balloon.textLineStep));
+        const [headingBox, textBox] = await Promise.all(['.working-heading', '.working-text']
+            .map((part) => shown.locator(part).boundingBox()));
+        expect(textBox.y - headingBox.y).toBe(balloon.headingLineHeight);
+    });
+
 test('frames are groups named by their captions, with the caption set into the border',
     async ({ exercise }) => {
         const table = await description(exercise, 'Form1');
