@@ -10,40 +10,66 @@ import { Announcer } from './announcer.js';
 import { cssFont } from './controls.js';
 import { ViewportFit } from './fit.js';
 import { decimalSeparator } from './locale.js';
-import { wireOneCharacterBox } from './onecharacterbox.js';
+import { prepareOneCharacterBoxes, wireOneCharacterBox } from './onecharacterbox.js';
 import { WindowView } from './windowview.js';
 
-const windowNames = ['Form1', 'Form2'];
 const mainWindowName = 'Form1';
+// The windows reached only from the main one ("Справка" opens the help).
+const laterWindowNames = ['Form2'];
 const iconUrl = 'icons/zadacha2-16.svg';
 
-// Every face of every window, loaded before anything is measured or drawn.
+// Every face of the windows, loaded before anything is measured or drawn.
 async function loadFonts(descriptions) {
     const fonts = descriptions.flatMap((description) => Object.values(description.fonts));
     await Promise.all(fonts.map((font) => document.fonts.load(cssFont(font))));
 }
 
 class ExercisePage {
-    constructor(core, descriptions) {
+    constructor(core, mainDescription) {
         this.core = core;
         this.exercise = new core.Exercise();
         this.screen = document.getElementById('screen');
         this.fit = new ViewportFit(this.screen);
         this.announcer = new Announcer(document.getElementById('announcer'));
         this.windows = new Map();
-        for (const description of descriptions) {
-            const view = new WindowView(description, iconUrl);
-            this.windows.set(view.name, view);
-            this.screen.append(view.element);
-            this.wire(view);
-        }
-        const main = this.windows.get(mainWindowName);
-        this.aboutBox = new AboutBox(JSON.parse(core.aboutBoxDescription()), iconUrl,
-            cssFont(main.description.fonts.Default));
-        document.body.append(this.aboutBox.dialog);
-
+        this.later = null;
+        const main = this.addWindow(mainDescription);
         this.apply(main, JSON.parse(this.exercise.load()));
         this.showWindow(mainWindowName);
+        // The rest is made once the main window is drawn and the browser
+        // has nothing else to do, so that it never delays the start.
+        requestAnimationFrame(() => requestIdleCallback(() => {
+            prepareOneCharacterBoxes();
+            this.buildLater();
+        }));
+    }
+
+    addWindow(description) {
+        const view = new WindowView(description, iconUrl);
+        this.windows.set(view.name, view);
+        this.screen.append(view.element);
+        this.wire(view);
+        return view;
+    }
+
+    // The help window and the information box, built once, at the first
+    // idle moment or when the learner asks for one of them, whichever
+    // comes first.
+    buildLater() {
+        this.later ??= this.buildLaterParts();
+        return this.later;
+    }
+
+    async buildLaterParts() {
+        const descriptions = laterWindowNames.map(
+            (name) => JSON.parse(this.core.windowDescription(name)));
+        await loadFonts(descriptions);
+        for (const description of descriptions)
+            this.addWindow(description);
+        const mainFont = this.windows.get(mainWindowName).description.fonts.Default;
+        this.aboutBox = new AboutBox(JSON.parse(this.core.aboutBoxDescription()), iconUrl,
+            cssFont(mainFont));
+        document.body.append(this.aboutBox.dialog);
     }
 
     wire(view) {
@@ -89,13 +115,21 @@ class ExercisePage {
             this.announcer.announce(effects.announcement);
         if (effects.window)
             this.showWindow(effects.window, fromKeyboard);
-        if (effects.dialog === this.aboutBox.dialog.id)
+        if (effects.dialog)
+            this.openDialog(effects.dialog);
+    }
+
+    async openDialog(id) {
+        await this.buildLater();
+        if (id === this.aboutBox.dialog.id)
             this.aboutBox.open();
     }
 
     // One window is shown at a time. One shown from the keyboard rings the
     // control that gets the focus, one shown by a click does not.
-    showWindow(name, fromKeyboard = false) {
+    async showWindow(name, fromKeyboard = false) {
+        if (!this.windows.has(name))
+            await this.buildLater();
         for (const [other, view] of this.windows) {
             if (other !== name)
                 view.hide();
@@ -107,7 +141,7 @@ class ExercisePage {
 }
 
 const core = await createCore();
-const descriptions = windowNames.map((name) => JSON.parse(core.windowDescription(name)));
-await loadFonts(descriptions);
-new ExercisePage(core, descriptions);
+const mainDescription = JSON.parse(core.windowDescription(mainWindowName));
+await loadFonts([mainDescription]);
+new ExercisePage(core, mainDescription);
 document.documentElement.dataset.ready = 'true';

@@ -5,10 +5,17 @@
 // a finished composition) is put to the core's one-character rule, and the
 // box keeps what the rule gives. The browser's grapheme segmentation tells
 // the rule where a character ends.
-const segmenter = new Intl.Segmenter(undefined, { granularity: 'grapheme' });
+// Making the segmenter loads the browser's break rules, which takes longer
+// than drawing a window: it is made once, after the page has started.
+let segmenter = null;
+
+export function prepareOneCharacterBoxes() {
+    segmenter ??= new Intl.Segmenter(undefined, { granularity: 'grapheme' });
+}
 
 // The length in UTF-16 units of the first grapheme cluster of a text.
 export function firstGraphemeLength(text) {
+    prepareOneCharacterBoxes();
     const first = segmenter.segment(text)[Symbol.iterator]().next();
     return first.done ? 0 : first.value.segment.length;
 }
