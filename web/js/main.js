@@ -140,6 +140,9 @@ class ExercisePage {
     }
 }
 
+// Every face of the page's style sheets starts loading at once, beside the
+// core, so that the document has its faces when the window is first drawn.
+document.fonts.forEach((face) => face.load());
 const core = await createCore();
 const mainDescription = JSON.parse(core.windowDescription(mainWindowName));
 await loadFonts([mainDescription]);
