@@ -302,6 +302,48 @@ test('help round trip: one window at a time, focus on "Назад", the main win
         await expect(page.locator('section.window:not([hidden])')).toHaveCount(1);
     });
 
+// The page makes the help window, the information box and the boxes'
+// grapheme rules when it is idle after the start; a browser without idle
+// callbacks makes each when it is first reached.
+test('without idle callbacks: the help, the information box and emoji at first use',
+    async ({ page }) => {
+        const errors = [];
+        page.on('pageerror', (error) => errors.push(error.message));
+        page.on('console', (message) => {
+            if (message.type() === 'error' || message.type() === 'warning')
+                errors.push(message.text());
+        });
+        await page.addInitScript(() => {
+            delete window.requestIdleCallback;
+            delete Window.prototype.requestIdleCallback;
+        });
+        await page.goto('/');
+        await page.locator('html[data-ready]').waitFor();
+        expect(await page.evaluate(() => 'requestIdleCallback' in window)).toBe(false);
+        await expect(page.locator('#Form2')).toHaveCount(0);
+
+        const box = control(page, 'Form1', 'Text1');
+        const family = '\u{1F468}\u200D\u{1F469}\u200D\u{1F467}'; // one grapheme
+        await box.evaluate((element, text) => {
+            element.value = text;
+            element.dispatchEvent(new InputEvent('input', { bubbles: true, data: text,
+                inputType: 'insertFromPaste' }));
+        }, `${family}x`);
+        const kept = await askCore(page, ([text]) => testCore.boxTextAfterEdit('', text,
+            (t) => new Intl.Segmenter(undefined, { granularity: 'grapheme' })
+                .segment(t)[Symbol.iterator]().next().value?.segment.length ?? 0), [`${family}x`]);
+        await expect(box).toHaveValue(kept);
+
+        const help = await description(page, 'Form2');
+        await control(page, 'Form1', 'Command5').click();
+        await expect(page.locator('#Form1')).toBeHidden();
+        await expect(page.locator('#Form2')).toBeVisible();
+        await expect(control(page, 'Form2', help.firstFocus)).toBeFocused();
+        await control(page, 'Form2', 'Command2').click();
+        await expect(page.getByRole('alertdialog')).toBeVisible();
+        expect(errors, 'errors and warnings of the page').toEqual([]);
+    });
+
 test('the information box: modal, its title, icon, two lines and button; Esc and Enter close it',
     async ({ exercise }) => {
         const page = exercise;

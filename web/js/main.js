@@ -37,11 +37,14 @@ class ExercisePage {
         this.apply(main, JSON.parse(this.exercise.load()));
         this.showWindow(mainWindowName);
         // The rest is made once the main window is drawn and the browser
-        // has nothing else to do, so that it never delays the start.
-        requestAnimationFrame(() => requestIdleCallback(() => {
-            prepareOneCharacterBoxes();
-            this.buildLater();
-        }));
+        // has nothing else to do, so that it never delays the start; a
+        // browser without idle callbacks makes each part at its first use.
+        if ('requestIdleCallback' in window) {
+            requestAnimationFrame(() => requestIdleCallback(() => {
+                prepareOneCharacterBoxes();
+                this.buildLater();
+            }));
+        }
     }
 
     addWindow(description) {
