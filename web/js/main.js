@@ -40,10 +40,10 @@ class ExercisePage {
         // has nothing else to do, so that it never delays the start; a
         // browser without idle callbacks makes each part at its first use.
         if ('requestIdleCallback' in window) {
-            requestAnimationFrame(() => requestIdleCallback(() => {
-                prepareOneCharacterBoxes();
-                this.buildLater();
-            }));
+            requestAnimationFrame(() => {
+                requestIdleCallback(() => prepareOneCharacterBoxes());
+                requestIdleCallback(() => this.buildLater());
+            });
         }
     }
 
