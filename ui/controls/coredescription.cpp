@@ -17,31 +17,31 @@ Qt::PenStyle penStyleOf(exercise::PenStyle style)
     return style == exercise::PenStyle::Dash ? Qt::DashLine : Qt::SolidLine;
 }
 
-ControlRow controlRow(const exercise::ControlSpec &spec, ControlFactory create)
+ControlRow controlRow(const exercise::ControlSpec &control, ControlFactory create)
 {
     return {
-        .name = spec.name,
-        .kind = spec.kind,
-        .left = spec.left,
-        .top = spec.top,
-        .width = spec.width,
-        .height = spec.height,
-        .tabIndex = spec.tabIndex,
-        .text = spec.text,
-        .parent = spec.parent,
-        .font = spec.font,
-        .alignment = alignmentOf(spec.alignment),
-        .background = spec.background ? qColor(*spec.background) : QColor(),
-        .maxLength = spec.maxLength,
-        .enabled = spec.enabled,
-        .readOnly = spec.readOnly,
-        .accessibleName = spec.accessibleName,
-        .accessibleDescription = spec.accessibleDescription,
-        .toolTip = spec.toolTip,
-        .pen = { qColor(spec.pen.colour), spec.pen.width, penStyleOf(spec.pen.style) },
-        .circle
-        = { qColor(spec.circle.fill), qColor(spec.circle.outline), spec.circle.outlineWidth },
-        .lineStep = spec.kind == ControlKind::Label ? exercise::lineStepPixels(spec) : 0,
+        .name = control.name,
+        .kind = control.kind,
+        .left = control.left,
+        .top = control.top,
+        .width = control.width,
+        .height = control.height,
+        .tabIndex = control.tabIndex,
+        .text = control.text,
+        .parent = control.parent,
+        .font = control.font,
+        .alignment = alignmentOf(control.alignment),
+        .background = control.background ? qColor(*control.background) : QColor(),
+        .maxLength = control.maxLength,
+        .enabled = control.enabled,
+        .readOnly = control.readOnly,
+        .accessibleName = control.accessibleName,
+        .accessibleDescription = control.accessibleDescription,
+        .toolTip = control.toolTip,
+        .pen = { qColor(control.pen.colour), control.pen.width, penStyleOf(control.pen.style) },
+        .circle = { qColor(control.circle.fill), qColor(control.circle.outline),
+            control.circle.outlineWidth },
+        .lineStep = control.kind == ControlKind::Label ? exercise::lineStepPixels(control) : 0,
         .create = create,
     };
 }
@@ -58,7 +58,7 @@ std::vector<ControlRow> controlRows(
 {
     std::vector<ControlRow> rows;
     rows.reserve(window.controls.size());
-    for (const exercise::ControlSpec &spec : window.controls)
-        rows.push_back(controlRow(spec, widgetFor(spec)));
+    for (const exercise::ControlSpec &control : window.controls)
+        rows.push_back(controlRow(control, widgetFor(control)));
     return rows;
 }

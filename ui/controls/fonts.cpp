@@ -126,13 +126,13 @@ void loadConfiguration()
 
 QFont fontFor(FontRole role)
 {
-    const exercise::FontSpec spec = exercise::fontSpec(role);
-    QFont font(QString::fromUtf8(spec.family));
+    const exercise::FontSpec face = exercise::fontSpec(role);
+    QFont font(QString::fromUtf8(face.family));
     font.setStyleStrategy(QFont::PreferAntialias);
-    font.setPixelSize(spec.pixelSize);
-    if (spec.bold)
+    font.setPixelSize(face.pixelSize);
+    if (face.bold)
         font.setBold(true);
-    if (spec.italic)
+    if (face.italic)
         font.setItalic(true);
     warnIfMissing(font);
     return font;

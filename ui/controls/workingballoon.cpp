@@ -61,10 +61,10 @@ bool isModifierOnly(const QKeyEvent &event)
 
 } // namespace
 
-WorkingBalloon::WorkingBalloon(const exercise::WorkingBalloonSpec &spec, QWidget *parent)
+WorkingBalloon::WorkingBalloon(const exercise::WorkingBalloonSpec &look, QWidget *parent)
     : QWidget(parent)
-    , m_headingFont(fonts::fontFor(spec.headingFont))
-    , m_headingLineHeight(exercise::lineStepPixels(spec.headingFont, spec.headingLineStep))
+    , m_headingFont(fonts::fontFor(look.headingFont))
+    , m_headingLineHeight(exercise::lineStepPixels(look.headingFont, look.headingLineStep))
 {
     static const bool installed = [] {
         QAccessible::installFactory(accessibleBalloon);
@@ -79,7 +79,7 @@ WorkingBalloon::WorkingBalloon(const exercise::WorkingBalloonSpec &spec, QWidget
     setBackgroundRole(QPalette::ToolTipBase);
     // The working wraps by the face's own line height, which is the step
     // that the description gives.
-    setFont(fonts::fontFor(spec.textFont));
+    setFont(fonts::fontFor(look.textFont));
     hide();
 }
 

@@ -21,7 +21,7 @@ class WorkingBalloon : public QWidget {
     Q_OBJECT
 public:
     // Faces and line steps as the window's description gives them.
-    WorkingBalloon(const exercise::WorkingBalloonSpec &spec, QWidget *parent);
+    WorkingBalloon(const exercise::WorkingBalloonSpec &look, QWidget *parent);
 
     // Shows the heading and the text at the top of the area (in the
     // parent's coordinates), as tall as the wrapped text needs.
