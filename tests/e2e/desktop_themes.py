@@ -261,15 +261,12 @@ class ThemeRun:
 
     def settled_shot(self, window, name):
         """The window's picture once two pictures in a row are the same."""
-        from PIL import Image
         path = os.path.join(self.out_dir, f"themes-{self.theme}-{name}.png")
         previous = None
 
         def same_twice():
             nonlocal previous
-            self.x.screenshot(window, path)
-            with Image.open(path) as image:
-                picture = image.convert("RGB")
+            picture = self.x.screenshot(window, path)
             if previous is not None and picture.tobytes() == previous.tobytes():
                 return picture
             previous = picture

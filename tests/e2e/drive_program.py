@@ -153,8 +153,13 @@ class XWindows:
         return (screen.width_in_pixels, screen.height_in_pixels)
 
     def screenshot(self, window, path):
+        """Writes the window's picture to path and returns it as an RGB
+        image."""
         subprocess.run(["import", "-window", str(window.id), f"png:{path}"],
                        check=True, timeout=STEP_TIMEOUT)
+        from PIL import Image
+        with Image.open(path) as image:
+            return image.convert("RGB")
 
 
 class AccessibleApp:
@@ -274,11 +279,8 @@ class Scenario:
 
     def shot(self, window, name):
         path = os.path.join(self.out_dir, f"e2e-{self.locale}-{name}.png")
-        self.x.screenshot(window, path)
         print(f"# screenshot {path}", flush=True)
-        from PIL import Image
-        with Image.open(path) as image:
-            return image.convert("RGB")
+        return self.x.screenshot(window, path)
 
     def wait_shown(self, title):
         return wait_for(f"window {title!r} shown", lambda: self.x.shown(title))

@@ -60,11 +60,8 @@ class Scenario:
 
     def shot(self, window, name):
         path = os.path.join(self.out_dir, f"{name}.png")
-        self.x.screenshot(window, path)
         print(f"# screenshot {path}", flush=True)
-        from PIL import Image
-        with Image.open(path) as image:
-            return image.convert("RGB")
+        return self.x.screenshot(window, path)
 
     def balloon(self, window):
         """The balloon while it shows, or None."""
