@@ -18,6 +18,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 import steps  # noqa: E402
 from steps import STEP_TIMEOUT, Failure, run_test  # noqa: E402,F401 (for the tests)
 from virtualdisplay import start_xvfb  # noqa: E402
+from windowmanager import start_openbox  # noqa: E402
 
 from Xlib import X, Xatom, display, error, protocol  # noqa: E402
 
@@ -62,8 +63,8 @@ class BareDesktop:
             self.env["DISPLAY"] = self.display
             self.x = display.Display(self.display)
             if self._window_manager:
-                self.start("openbox", ["openbox", "--sm-disable"])
-                wait_for("openbox", self._window_manager_running)
+                start_openbox(lambda argv: self.start("openbox", argv),
+                              os.path.join(self._log_dir, "openbox-ready"))
         except BaseException:
             self.__exit__(None, None, None)
             raise
@@ -82,10 +83,6 @@ class BareDesktop:
 
     def _start_server(self, argv, pass_fds):
         return self.start("xvfb", argv, pass_fds=pass_fds, env=dict(os.environ))
-
-    def _window_manager_running(self):
-        atom = self.x.intern_atom("_NET_SUPPORTING_WM_CHECK")
-        return self.x.screen().root.get_full_property(atom, Xatom.WINDOW) is not None
 
     def start(self, name, argv, env=None, pass_fds=(), cwd=None):
         """Starts a process in a session of its own, its output in NAME.log."""
@@ -141,7 +138,31 @@ class BareDesktop:
                 if name and name.value.decode() == title:
                     return window
             return None
-        return wait_for(f"the window {title!r}", probe, timeout)
+        try:
+            return wait_for(f"the window {title!r}", probe, timeout)
+        except Failure as failure:
+            raise Failure(f"{failure}; {self.describe_windows(pid)}") from None
+
+    def describe_windows(self, pid):
+        """What a failed wait for a window saw: the process's state and each
+        window it has, mapped or not, with its title."""
+        try:
+            with open(f"/proc/{pid}/stat") as stat:
+                state = stat.read().rsplit(")", 1)[1].split()[0]
+            with open(f"/proc/{pid}/wchan") as wchan:
+                state += f" (waiting in {wchan.read() or 'nothing'})"
+        except OSError:
+            state = "gone"
+        names = []
+        for window in self.windows_of(pid, mapped_only=False):
+            try:
+                name = window.get_full_property(self.x.intern_atom("_NET_WM_NAME"),
+                                                self.x.intern_atom("UTF8_STRING"))
+                mapped = window.get_attributes().map_state
+            except error.XError:
+                continue
+            names.append(f"{name.value.decode() if name else None!r} (map state {mapped})")
+        return f"process {pid} in state {state}, its windows: {', '.join(names) or 'none'}"
 
     def client_geometry(self, window):
         """(x, y, width, height) of a window's client area on the screen."""

@@ -87,32 +87,42 @@ def run_case(out, program, name, width, height, scale, window_manager, switches)
     with BareDesktop(out, width, height, window_manager=window_manager) as desk:
         env = dict(desk.env, QT_SCALE_FACTOR=scale, LANG="C.UTF-8",
                    XDG_RUNTIME_DIR=os.path.join(out, "runtime"))
-        process = desk.start("program-" + name.replace(" ", "_").replace(",", ""),
-                             [program], env=env)
-        window = Window(desk, desk.window_titled(process.pid, MAIN_TITLE), scale)
-        start = window.wait_size(COLLAPSED)
-        check_on_screen("shown", window.frame(), (width, height))
-        for switch in range(switches):
-            window.click(COMMAND6)
-            window.wait_size(EXPANDED)
-            frame = window.frame()
-            check_on_screen(f"widened ({switch + 1})", frame, (width, height))
-            # Moved left just enough, or not at all.
-            start_frame_x = start[0] - desk.frame_extents(window.window)[0]
-            if frame[2] <= width and start_frame_x + frame[2] > width:
-                if abs(frame[0] + frame[2] - width) > 1:
-                    raise Failure(f"widened ({switch + 1}): right edge at "
-                                  f"{frame[0] + frame[2]}, not at the screen's {width}")
-            elif frame[2] <= width and abs(frame[0] - start_frame_x) > 1:
-                raise Failure(f"widened ({switch + 1}): moved from {start_frame_x} to {frame[0]}")
-            window.click(COMMAND3)
-            back = window.wait_size(COLLAPSED)
-            check_on_screen(f"narrowed ({switch + 1})", window.frame(), (width, height))
-            if abs(back[0] - start[0]) > 1 or back[1] != start[1]:
-                raise Failure(f"narrowed ({switch + 1}): at {back[:2]}, not back at {start[:2]}")
-        desk.close(window.window)
-        if wait_exit(process) != 0:
-            raise Failure("the program did not end with status 0")
+        log_name = "program-" + name.replace(" ", "_").replace(",", "")
+        process = desk.start(log_name, [program], env=env)
+        try:
+            return check_case(desk, process, scale, (width, height), switches)
+        except Failure as failure:
+            logs = [f"{log}.log:\n{desk.log_text(log)}" for log in
+                    (log_name, "openbox") if log != "openbox" or window_manager]
+            raise Failure("\n".join([str(failure), *logs])) from None
+
+
+def check_case(desk, process, scale, screen, switches):
+    width, height = screen
+    window = Window(desk, desk.window_titled(process.pid, MAIN_TITLE), scale)
+    start = window.wait_size(COLLAPSED)
+    check_on_screen("shown", window.frame(), screen)
+    for switch in range(switches):
+        window.click(COMMAND6)
+        window.wait_size(EXPANDED)
+        frame = window.frame()
+        check_on_screen(f"widened ({switch + 1})", frame, screen)
+        # Moved left just enough, or not at all.
+        start_frame_x = start[0] - desk.frame_extents(window.window)[0]
+        if frame[2] <= width and start_frame_x + frame[2] > width:
+            if abs(frame[0] + frame[2] - width) > 1:
+                raise Failure(f"widened ({switch + 1}): right edge at "
+                              f"{frame[0] + frame[2]}, not at the screen's {width}")
+        elif frame[2] <= width and abs(frame[0] - start_frame_x) > 1:
+            raise Failure(f"widened ({switch + 1}): moved from {start_frame_x} to {frame[0]}")
+        window.click(COMMAND3)
+        back = window.wait_size(COLLAPSED)
+        check_on_screen(f"narrowed ({switch + 1})", window.frame(), screen)
+        if abs(back[0] - start[0]) > 1 or back[1] != start[1]:
+            raise Failure(f"narrowed ({switch + 1}): at {back[:2]}, not back at {start[:2]}")
+    desk.close(window.window)
+    if wait_exit(process) != 0:
+        raise Failure("the program did not end with status 0")
     return start
 
 

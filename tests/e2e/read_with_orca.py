@@ -26,6 +26,7 @@ import traceback
 
 from screenreader import OrcaDidNotStart, ScreenReader, orca_available
 from virtualdesktop import STEP_TIMEOUT, Failure, VirtualDesktop, limit_whole_run
+from windowmanager import start_openbox
 
 WHOLE_RUN_TIMEOUT = 240  # seconds; below CTest's limit, so that cleaning up still runs
 SKIP = 77
@@ -189,8 +190,9 @@ def walk(reader, report, program_argv, desktop_env):
 
 def run(desktop, program_argv, out_dir):
     report = Report()
-    desktop.start("openbox", ["openbox", "--sm-disable"],
-                  env=dict(desktop.env, HOME=os.path.join(out_dir, "openbox-home")))
+    openbox_env = dict(desktop.env, HOME=os.path.join(out_dir, "openbox-home"))
+    start_openbox(lambda argv: desktop.start("openbox", argv, env=openbox_env),
+                  os.path.join(out_dir, "openbox-ready"))
     try:
         with ScreenReader(desktop, out_dir) as reader:
             walk(reader, report, program_argv, desktop.env)
