@@ -19,15 +19,23 @@ class Failure(Exception):
     """A check of the test did not hold."""
 
 
+PAUSE = 2.0  # seconds; a longer gap between two probes is the machine stopping
+
+
 def wait_for(what, probe, timeout=STEP_TIMEOUT, interval=0.05):
     """Calls probe every interval seconds until it returns something true,
-    and returns that; fails after timeout seconds."""
-    deadline = time.monotonic() + timeout
+    and returns that; fails after timeout seconds. A gap of more than PAUSE
+    between two probes counts as PAUSE: when a virtual machine is paused
+    (for a snapshot, say), its clock jumps on, but nothing ran meanwhile."""
+    waited, last = 0.0, time.monotonic()
     while True:
         value = probe()
         if value:
             return value
-        if time.monotonic() > deadline:
+        now = time.monotonic()
+        waited += min(now - last, PAUSE)
+        last = now
+        if waited > timeout:
             raise Failure(f"gave up after {timeout:g} s waiting for {what}")
         time.sleep(interval)
 

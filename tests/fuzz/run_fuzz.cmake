@@ -29,9 +29,12 @@ run(${CMAKE_COMMAND} --build ${build})
 set(found ${WORK_DIR}/found)
 file(REMOVE_RECURSE ${found})
 file(MAKE_DIRECTORY ${found})
-# 512 bytes reach a digit run longer than the range of a double.
+# 512 bytes reach a digit run longer than the range of a double. An input
+# takes milliseconds; the per-input limit (wall-clock time) catches a hang
+# and leaves room for the machine stopping for a while, as a paused virtual
+# machine does.
 execute_process(
-    COMMAND ${build}/fuzz_calc -max_total_time=${SECONDS} -max_len=512 -timeout=10
+    COMMAND ${build}/fuzz_calc -max_total_time=${SECONDS} -max_len=512 -timeout=120
         -print_final_stats=1 -artifact_prefix=${WORK_DIR}/
         ${found} ${URN_SOURCE_DIR}/tests/fuzz/corpus
     RESULT_VARIABLE result
