@@ -113,8 +113,11 @@ test('a new release replaces the old one on the next visit', async ({ context, p
         rmSync(join(folder, 'index.html.br'), { force: true });
         rmSync(join(folder, 'index.html.gz'), { force: true });
 
+        // Chromium checks for the new worker a while after the page has
+        // loaded, not at once: the old cache went 3 to 4 s after this visit,
+        // idle or busy, which the usual 5 s wait left too little room for.
         await page.goto(address);
-        await expect.poll(() => cacheNames(page)).toEqual([nextCache]);
+        await expect.poll(() => cacheNames(page), { timeout: 20_000 }).toEqual([nextCache]);
         await context.setOffline(true);
         await page.reload();
         await expect(page.locator('meta[name="release"]')).toHaveAttribute('content', 'next');
@@ -137,14 +140,27 @@ function buttonsInSessionOrder(window)
     return buttonsOf(window).sort((first, second) => rank(first) - rank(second));
 }
 
-// Presses each of the buttons that a learner can reach now (shown, enabled,
-// inside the window as wide as it is and not covered).
+// Whether a learner can reach the button now: shown, enabled, and what lies
+// at its centre is the button itself (not clipped by the window as wide as it
+// is, nor covered). Asked at once, so that a busy machine cannot make a
+// button that is there look as if it were not.
+async function reachable(element)
+{
+    if (!await element.isVisible() || !await element.isEnabled())
+        return false;
+    return element.evaluate((node) => {
+        const box = node.getBoundingClientRect();
+        const hit = document.elementFromPoint(box.x + box.width / 2, box.y + box.height / 2);
+        return hit !== null && node.contains(hit);
+    });
+}
+
+// Presses each of the buttons that a learner can reach now.
 async function pressShownButtons(page, window, buttons, pressed)
 {
     for (const button of buttons) {
         const element = control(page, window, button.name);
-        const reachable = await element.click({ trial: true, timeout: 500 }).then(() => true, () => false);
-        if (reachable) {
+        if (await reachable(element)) {
             await element.click();
             pressed.add(button.name);
         }
