@@ -15,7 +15,10 @@ namespace urn {
 // SplitMix64: turns a seed into well-mixed state words.
 class SplitMix64 {
 public:
-    explicit constexpr SplitMix64(std::uint64_t seed) noexcept : m_state(seed) { }
+    explicit constexpr SplitMix64(std::uint64_t seed) noexcept
+        : m_state(seed)
+    {
+    }
 
     constexpr std::uint64_t next() noexcept
     {

@@ -4,8 +4,11 @@
 #include "json.h"
 
 #include <array>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <string_view>
+#include <variant>
 
 namespace exercise {
 
@@ -41,6 +44,22 @@ namespace {
             return value(std::string_view(text));
         }
         JsonWriter &value(int number) { return raw(std::to_string(number)); }
+        // Drawing coordinates: whole numbers as such, others to a hundredth
+        // of a unit, the same digits in every build.
+        JsonWriter &value(double number)
+        {
+            const long long hundredths = std::llround(number * 100);
+            std::string text = std::to_string(hundredths / 100);
+            if (hundredths < 0 && hundredths > -100)
+                text.insert(0, "-");
+            if (const long long rest = std::llabs(hundredths % 100); rest != 0) {
+                text += '.';
+                text += char('0' + rest / 10);
+                if (rest % 10 != 0)
+                    text += char('0' + rest % 10);
+            }
+            return raw(text);
+        }
         JsonWriter &value(bool flag) { return raw(flag ? "true" : "false"); }
         JsonWriter &value(Rgb colour)
         {
@@ -253,51 +272,183 @@ std::string messageBoxJson(const MessageBoxSpec &box)
     return json.take();
 }
 
-std::string effectsJson(const Effects &effects)
+namespace {
+
+    const char *elementKindName(ElementKind kind)
+    {
+        switch (kind) {
+        case ElementKind::Heading:
+            return "Heading";
+        case ElementKind::Paragraph:
+            return "Paragraph";
+        case ElementKind::Field:
+            return "Field";
+        case ElementKind::Button:
+            return "Button";
+        case ElementKind::Output:
+            return "Output";
+        case ElementKind::Status:
+            return "Status";
+        case ElementKind::List:
+            return "List";
+        case ElementKind::Picture:
+            return "Picture";
+        }
+        return "";
+    }
+
+    const char *shapeKindName(ShapeKind kind)
+    {
+        switch (kind) {
+        case ShapeKind::Rect:
+            return "Rect";
+        case ShapeKind::Circle:
+            return "Circle";
+        case ShapeKind::Line:
+            return "Line";
+        case ShapeKind::Polyline:
+            return "Polyline";
+        case ShapeKind::Text:
+            return "Text";
+        }
+        return "";
+    }
+
+    void writeArea(JsonWriter &json, const TwipsRect &area)
+    {
+        json.key("left").value(area.left).key("top").value(area.top);
+        json.key("width").value(area.width).key("height").value(area.height);
+    }
+
+    void writeDrawing(JsonWriter &json, const Drawing &drawing)
+    {
+        json.key("drawing").beginObject();
+        json.key("width").value(drawing.width).key("height").value(drawing.height);
+        json.key("shapes").beginArray();
+        for (const Shape &shape : drawing.shapes) {
+            json.beginObject().key("kind").value(shapeKindName(shape.kind));
+            json.key("coordinates").beginArray();
+            for (const double coordinate : shape.coordinates)
+                json.value(coordinate);
+            json.endArray();
+            json.key("role").value(shape.role);
+            if (shape.kind == ShapeKind::Text)
+                json.key("text").value(shape.text);
+            json.endObject();
+        }
+        json.endArray().endObject();
+    }
+
+    // One operation as an object whose "op" names its kind.
+    struct OperationWriter {
+        JsonWriter &json;
+
+        void operator()(const SetText &o) const
+        {
+            begin("setText", o.window).key("control").value(o.control);
+            json.key("text").value(o.text);
+        }
+        void operator()(const SetDescription &o) const
+        {
+            begin("setDescription", o.window).key("control").value(o.control);
+            json.key("text").value(o.text);
+        }
+        void operator()(const SetShown &o) const
+        {
+            begin("setShown", o.window).key("control").value(o.control);
+            json.key("shown").value(o.shown);
+        }
+        void operator()(const SetClientWidth &o) const
+        {
+            begin("setClientWidth", o.window).key("twips").value(o.twips);
+        }
+        void operator()(const ShowWindow &o) const { begin("showWindow", o.window); }
+        void operator()(const OpenDialog &o) const
+        {
+            json.key("op").value("openDialog").key("dialog").value(o.dialog);
+        }
+        void operator()(const Announce &o) const
+        {
+            json.key("op").value("announce").key("text").value(o.text);
+        }
+        void operator()(const ShowWorking &o) const
+        {
+            begin("showWorking", o.window);
+            writeArea(json, o.area);
+            json.key("heading").value(o.heading).key("text").value(o.text);
+        }
+        void operator()(const SetList &o) const
+        {
+            begin("setList", o.window).key("control").value(o.control);
+            json.key("items").beginArray();
+            for (const ListItem &item : o.items) {
+                json.beginObject().key("depth").value(item.depth);
+                json.key("text").value(item.text).endObject();
+            }
+            json.endArray();
+        }
+        void operator()(const SetPicture &o) const
+        {
+            begin("setPicture", o.window).key("control").value(o.control);
+            json.key("accessibleName").value(o.accessibleName);
+            writeDrawing(json, o.drawing);
+        }
+        void operator()(const SetAddress &o) const
+        {
+            json.key("op").value("setAddress").key("fragment").value(o.fragment);
+        }
+
+        JsonWriter &begin(const char *op, const std::string &window) const
+        {
+            return json.key("op").value(op).key("window").value(window);
+        }
+    };
+
+} // namespace
+
+std::string operationsJson(const Operations &operations)
 {
     JsonWriter json;
-    json.beginObject();
-    if (!effects.results.empty()) {
-        json.key("results").beginArray();
-        for (const ResultWrite &result : effects.results) {
-            json.beginObject().key("box").value(result.box).key("text").value(result.text);
-            json.key("working").value(result.working).endObject();
-        }
-        json.endArray();
-    }
-    if (!effects.announcement.empty())
-        json.key("announcement").value(effects.announcement);
-    if (effects.workingView) {
-        const WorkingView &view = *effects.workingView;
-        json.key("workingView").beginObject();
-        json.key("left").value(view.area.left).key("top").value(view.area.top);
-        json.key("width").value(view.area.width).key("height").value(view.area.height);
-        json.key("heading").value(view.heading).key("text").value(view.text);
+    json.beginArray();
+    for (const Operation &operation : operations) {
+        json.beginObject();
+        std::visit(OperationWriter { json }, operation);
         json.endObject();
     }
-    if (effects.clientWidth)
-        json.key("clientWidth").value(*effects.clientWidth);
-    if (!effects.visibility.empty()) {
-        json.key("visibility").beginObject();
-        for (const auto &[control, visible] : effects.visibility)
-            json.key(control).value(visible);
-        json.endObject();
-    }
-    if (!effects.window.empty())
-        json.key("window").value(effects.window);
-    if (!effects.dialog.empty())
-        json.key("dialog").value(effects.dialog);
-    json.endObject();
+    json.endArray();
     return json.take();
 }
 
-std::string captionJson(const CaptionWrite &caption)
+std::string panelJson(const PanelSpec &panel)
 {
     JsonWriter json;
     json.beginObject();
-    if (!caption.caption.empty())
-        json.key("caption").value(caption.caption).key("text").value(caption.text);
-    json.endObject();
+    json.key("name").value(panel.name).key("heading").value(panel.heading);
+    json.key("elements").beginArray();
+    for (const PanelElement &element : panel.elements) {
+        json.beginObject().key("name").value(element.name);
+        json.key("kind").value(elementKindName(element.kind)).key("text").value(element.text);
+        json.key("accessibleName").value(element.accessibleName);
+        json.key("partner").value(element.partner).endObject();
+    }
+    json.endArray().endObject();
+    return json.take();
+}
+
+std::string namesJson(std::span<const std::string_view> names)
+{
+    JsonWriter json;
+    json.beginArray();
+    for (const std::string_view name : names)
+        json.value(name);
+    json.endArray();
+    return json.take();
+}
+
+std::string errorJson(std::string_view message)
+{
+    JsonWriter json;
+    json.beginObject().key("error").value(message).endObject();
     return json.take();
 }
 

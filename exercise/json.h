@@ -4,9 +4,12 @@
 #pragma once
 
 #include "description.h"
-#include "rules.h"
+#include "operations.h"
+#include "panels.h"
 
+#include <span>
 #include <string>
+#include <string_view>
 
 // The descriptions and the effects as JSON (UTF-8, keys in a fixed order),
 // for a front end that reads the exercise across a language boundary, and
@@ -15,9 +18,12 @@ namespace exercise {
 
 std::string windowJson(const WindowSpec &window);
 std::string messageBoxJson(const MessageBoxSpec &box);
-// Keys only for what the press changes: {} when nothing.
-std::string effectsJson(const Effects &effects);
-// {} for a box that is no input box.
-std::string captionJson(const CaptionWrite &caption);
+// The operations of an event, in order, as an array of objects (json.md).
+std::string operationsJson(const Operations &operations);
+std::string panelJson(const PanelSpec &panel);
+// Names as an array of strings.
+std::string namesJson(std::span<const std::string_view> names);
+// What a call with a name that names nothing answers: {"error": message}.
+std::string errorJson(std::string_view message);
 
 } // namespace exercise

@@ -10,6 +10,9 @@
 #include "probability.h"
 #include "working.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace exercise {
 
 namespace {
@@ -65,13 +68,15 @@ namespace {
             true },
     };
 
+    // The panel switch sets the mode outright and says what it did.
     struct PanelButton {
         const char *button;
         PanelMode mode;
+        const char *announcement;
     };
     constexpr PanelButton kPanelButtons[] = {
-        { "Command6", PanelMode::Expanded }, // "Проверить>"
-        { "Command3", PanelMode::Collapsed }, // "<- Стянуть"
+        { "Command6", PanelMode::Expanded, "Правая панель открыта" }, // "Проверить>"
+        { "Command3", PanelMode::Collapsed, "Правая панель закрыта" }, // "<- Стянуть"
     };
 
     // The dashed edge on the panels' boundary, shown only in the wide window.
@@ -101,92 +106,167 @@ namespace {
         return 1;
     }
 
+    void append(Operations &to, Operations &&from)
+    {
+        to.insert(
+            to.end(), std::make_move_iterator(from.begin()), std::make_move_iterator(from.end()));
+    }
+
 } // namespace
 
-Effects Exercise::load()
+Exercise::Exercise()
+    : m_shownWindow(mainWindow().name)
+    , m_panels(makePanels())
 {
-    return setPanelMode(PanelMode::Collapsed);
 }
 
-CaptionWrite Exercise::inputChanged(std::string_view box, std::string_view text)
+Exercise::~Exercise() = default;
+
+std::span<const WindowSpec *const> Exercise::windows()
+{
+    static const WindowSpec *const windows[] = { &mainWindow(), &helpWindow() };
+    return windows;
+}
+
+Operations Exercise::start(const StartUp &startUp)
+{
+    m_decimalSeparator = startUp.decimalSeparator;
+    m_seed = startUp.seed;
+    Operations operations = setPanelMode(PanelMode::Collapsed);
+    m_shownWindow = mainWindow().name;
+    operations.emplace_back(ShowWindow { m_shownWindow });
+    return operations;
+}
+
+Operations Exercise::handle(const Event &event)
+{
+    m_decimalSeparator = event.decimalSeparator;
+    if (event.window == mainWindow().name) {
+        return event.kind == EventKind::TextChanged ? inputChanged(event.control, event.text)
+                                                    : pressInMainWindow(event.control);
+    }
+    if (event.window == helpWindow().name)
+        return event.kind == EventKind::Pressed ? pressInHelpWindow(event.control) : Operations {};
+    if (PanelRules *panel = panelNamed(event.window))
+        return panel->handle(event, *this);
+    return {};
+}
+
+Operations Exercise::attach(std::string_view name)
+{
+    PanelRules *panel = panelNamed(name);
+    if (!panel)
+        return {};
+    if (std::find(m_attached.begin(), m_attached.end(), panel) == m_attached.end())
+        m_attached.push_back(panel);
+    return panel->attached(*this);
+}
+
+Operations Exercise::typeIntoBox(std::string_view box, std::string_view text)
+{
+    const ControlSpec *control = controlNamed(mainWindow(), box);
+    if (!control || !control->input)
+        return {};
+    const std::string kept = cutToLength(text, control->maxLength);
+    Operations operations { SetText { mainWindow().name, std::string(box), kept } };
+    append(operations, inputChanged(box, kept));
+    return operations;
+}
+
+Operations Exercise::inputChanged(std::string_view box, std::string_view text)
 {
     for (const InputTie &tie : kInputTies) {
         if (box == tie.box) {
             m_counts.*tie.count = urn::CountFromText(text);
-            return { tie.caption, std::string(tie.captionRule(text)) };
+            Operations operations { SetText {
+                mainWindow().name, tie.caption, std::string(tie.captionRule(text)) } };
+            countsChanged(operations);
+            return operations;
         }
     }
     return {};
 }
 
-Effects Exercise::press(
-    std::string_view window, std::string_view button, std::string_view decimalSeparator)
+void Exercise::countsChanged(Operations &operations)
 {
-    Effects effects;
-    if (window == mainWindow().name)
-        effects = pressInMainWindow(button, decimalSeparator);
-    else if (window == helpWindow().name)
-        effects = helpWindowPress(button);
-    if (!effects.window.empty())
-        m_shownWindow = effects.window;
-    return effects;
+    for (PanelRules *panel : m_attached)
+        append(operations, panel->countsChanged(*this));
 }
 
-Effects Exercise::pressInMainWindow(std::string_view button, std::string_view decimalSeparator)
+Operations Exercise::pressInMainWindow(std::string_view button)
 {
-    Effects effects;
-    WorkingView view { kLeftWorkingArea, std::string(urn::kWorkingHeading), {} };
+    Operations operations;
+    ShowWorking view { mainWindow().name, kLeftWorkingArea, std::string(urn::kWorkingHeading), {} };
+    std::string announcement;
     for (const Calculation &calculation : kCalculations) {
         if (button != calculation.button)
             continue;
         const ControlSpec *box = controlNamed(mainWindow(), calculation.box);
-        effects.results.push_back({ calculation.box,
-            cutToLength(
-                urn::ResultText(calculation.value(m_counts), decimalSeparator), box->maxLength),
-            calculation.working(m_counts, decimalSeparator) });
-        const ResultWrite &result = effects.results.back();
-        addAnnouncement(
-            effects.announcement, calculation.box, calculation.exact(m_counts), result.text);
+        const std::string text = cutToLength(
+            urn::ResultText(calculation.value(m_counts), m_decimalSeparator), box->maxLength);
+        std::string working = calculation.working(m_counts, m_decimalSeparator);
+        addAnnouncement(announcement, calculation.box, calculation.exact(m_counts), text);
         if (!view.text.empty())
             view.text += '\n';
-        view.text += result.working;
+        view.text += working;
+        operations.emplace_back(SetText { mainWindow().name, calculation.box, text });
+        operations.emplace_back(
+            SetDescription { mainWindow().name, calculation.box, std::move(working) });
         // Where it can be seen: the right panel shows only in the wide window.
         if (calculation.shownOnTheRight && m_panelMode == PanelMode::Expanded)
             view.area = kRightWorkingArea;
     }
-    if (!effects.results.empty()) {
-        effects.workingView = std::move(view);
-        return effects;
+    if (!operations.empty()) {
+        operations.emplace_back(Announce { std::move(announcement) });
+        operations.emplace_back(std::move(view));
+        return operations;
     }
     for (const PanelButton &panelButton : kPanelButtons) {
-        if (button == panelButton.button)
-            return setPanelMode(panelButton.mode);
+        if (button != panelButton.button)
+            continue;
+        if (m_panelMode == panelButton.mode)
+            return {};
+        Operations switched = setPanelMode(panelButton.mode);
+        switched.emplace_back(Announce { panelButton.announcement });
+        return switched;
     }
-    if (button == kHelpButton)
-        effects.window = helpWindow().name;
-    return effects;
+    if (button == kHelpButton) {
+        m_shownWindow = helpWindow().name;
+        operations.emplace_back(ShowWindow { m_shownWindow });
+    }
+    return operations;
 }
 
-Effects Exercise::setPanelMode(PanelMode mode)
+Operations Exercise::pressInHelpWindow(std::string_view button)
+{
+    if (button == kBackButton) {
+        m_shownWindow = mainWindow().name;
+        return { ShowWindow { m_shownWindow } };
+    }
+    if (button == kAboutButton)
+        return { OpenDialog { aboutBox().name } };
+    return {};
+}
+
+Operations Exercise::setPanelMode(PanelMode mode)
 {
     m_panelMode = mode;
     // Only the width changes; the right panel's controls stay enabled and in
     // the focus chain outside the narrow window.
-    Effects effects;
-    effects.clientWidth
-        = mode == PanelMode::Expanded ? mainWindow().clientWidth : kCollapsedClientWidth;
-    effects.visibility.emplace_back(kPanelEdge, mode == PanelMode::Expanded);
-    return effects;
+    return {
+        SetClientWidth { mainWindow().name,
+            mode == PanelMode::Expanded ? mainWindow().clientWidth : kCollapsedClientWidth },
+        SetShown { mainWindow().name, kPanelEdge, mode == PanelMode::Expanded },
+    };
 }
 
-Effects helpWindowPress(std::string_view button)
+PanelRules *Exercise::panelNamed(std::string_view name) const
 {
-    Effects effects;
-    if (button == kBackButton)
-        effects.window = mainWindow().name;
-    else if (button == kAboutButton)
-        effects.dialog = aboutBox().name;
-    return effects;
+    for (const std::unique_ptr<PanelRules> &panel : m_panels) {
+        if (name == panel->spec().name)
+            return panel.get();
+    }
+    return nullptr;
 }
 
 std::string cutToLength(std::string_view text, int maxLength)

@@ -4,17 +4,20 @@
 #pragma once
 
 #include "description.h"
+#include "operations.h"
+#include "panels.h"
 #include "urncounts.h"
 
-#include <optional>
+#include <cstdint>
+#include <memory>
+#include <span>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
-// What the windows do, for every front end: a front end tells the exercise
-// what the learner did (a box's new text, a button pressed) and shows the
-// effects it gets back. Names are the controls' names of description.h.
+// What the windows and the page's panels do, for every front end: a front
+// end tells the exercise each event (operations.h) and carries out the
+// operations it gets back. Names are those of description.h and panels.h.
 namespace exercise {
 
 enum class PanelMode { Collapsed, Expanded };
@@ -35,70 +38,66 @@ inline constexpr const char *kBackButton = "Command1";
 inline constexpr TwipsRect kLeftWorkingArea { 60, 30, 4560, 1140 };
 inline constexpr TwipsRect kRightWorkingArea { 4740, 30, 2880, 1140 };
 
-// The workings of the results just written, shown in view until the next
-// key or click, at the top of the area.
-struct WorkingView {
-    TwipsRect area;
-    std::string heading;
-    std::string text; // one line for each result
+// How a front end starts an exercise.
+struct StartUp {
+    // The address the page or program was opened with: a link to an urn
+    // fills the window's boxes. Empty: none.
+    std::string_view address = {};
+    // The seed of the random draws, for one that the address does not give.
+    std::uint64_t seed = 0;
+    std::string_view decimalSeparator = ",";
 };
 
-// A result written into a box.
-struct ResultWrite {
-    std::string box;
-    std::string text; // as the box shows it: cut to the box's maximum length
-    // The formula with the learner's counts (working.h): the box's tooltip
-    // and its description for a screen reader from now on.
-    std::string working;
-};
-
-// Everything a press changes; what it leaves alone is empty.
-struct Effects {
-    std::vector<ResultWrite> results;
-    std::string announcement; // what a screen reader is told, for results
-    std::optional<WorkingView> workingView; // for results
-    std::optional<int> clientWidth; // the main window's new client width, twips
-    std::vector<std::pair<std::string, bool>> visibility; // controls shown or hidden
-    std::string window; // the window to show now, the other one hidden
-    std::string dialog; // a message box to open, modal
-};
-
-// A caption rewritten after an input box's text changed.
-struct CaptionWrite {
-    std::string caption; // empty: the box is no input box
-    std::string text;
-};
-
-// The exercise of one learner: the counts, the panel mode and the window
-// shown, changed only by what the learner does.
+// The exercise of one learner: the counts, the panel mode, the window shown
+// and the panels' own state, changed only by what the learner does.
 class Exercise {
 public:
-    // Before the main window is first shown: the narrow window.
-    Effects load();
+    Exercise();
+    ~Exercise();
+    Exercise(const Exercise &) = delete;
+    Exercise &operator=(const Exercise &) = delete;
 
-    // An input box's text changed, typed, deleted or pasted (UTF-8).
-    CaptionWrite inputChanged(std::string_view box, std::string_view text);
+    // The windows there are; the first is the one shown at the start.
+    static std::span<const WindowSpec *const> windows();
 
-    // A button of "Form1" or "Form2" was pressed. The results use the
-    // decimal separator given (UTF-8), the one of the learner's settings.
-    Effects press(
-        std::string_view window, std::string_view button, std::string_view decimalSeparator);
+    // Before the first window is first shown: the narrow main window.
+    Operations start(const StartUp &startUp = {});
+
+    // Everything the learner does in a window or a panel.
+    Operations handle(const Event &event);
+
+    // A front end begins to draw a panel: what it shows now. From then on
+    // the panel's operations come with the events that change it.
+    Operations attach(std::string_view panel);
+
+    // Types a text into an input box of the main window, as the learner
+    // would: its count and caption follow, and every panel drawn. For the
+    // panels' rules (a new urn) and for links.
+    Operations typeIntoBox(std::string_view box, std::string_view text);
 
     const urn::UrnCounts &counts() const { return m_counts; }
     PanelMode panelMode() const { return m_panelMode; }
     const std::string &shownWindow() const { return m_shownWindow; }
+    std::uint64_t seed() const { return m_seed; }
+    // The decimal separator of the event being handled.
+    std::string_view decimalSeparator() const { return m_decimalSeparator; }
 
 private:
-    Effects pressInMainWindow(std::string_view button, std::string_view decimalSeparator);
-    Effects setPanelMode(PanelMode mode);
+    Operations inputChanged(std::string_view box, std::string_view text);
+    Operations pressInMainWindow(std::string_view button);
+    Operations pressInHelpWindow(std::string_view button);
+    Operations setPanelMode(PanelMode mode);
+    void countsChanged(Operations &operations);
+    PanelRules *panelNamed(std::string_view name) const;
 
     urn::UrnCounts m_counts;
-    PanelMode m_panelMode = PanelMode::Expanded; // as designed, until loaded
-    std::string m_shownWindow = "Form1";
+    PanelMode m_panelMode = PanelMode::Expanded; // as designed, until started
+    std::string m_shownWindow;
+    std::uint64_t m_seed = 0;
+    std::string m_decimalSeparator = ",";
+    std::vector<std::unique_ptr<PanelRules>> m_panels;
+    std::vector<PanelRules *> m_attached; // drawn by the front end
 };
-
-// What a button of the help window does; it holds no state of its own.
-Effects helpWindowPress(std::string_view button);
 
 // The beginning of a UTF-8 text that a box of that maximum length keeps:
 // at most that many UTF-16 units, whole characters. 0: no limit.

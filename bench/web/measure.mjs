@@ -177,11 +177,18 @@ async function session(address)
 
     // Each "Расчет" of the main window, pressed with the pointer, with a
     // count changed before each press so that every press changes a result.
+    const operationsOf = (button) => {
+        const exercise = new core.Exercise();
+        const width = (operations) => operations.find(({ op }) => op === 'setClientWidth')?.twips;
+        const narrow = width(JSON.parse(exercise.start('', '0', ',')));
+        const operations = JSON.parse(exercise.handle('Form1', button, true, '', ','));
+        exercise.delete();
+        return { operations, widens: width(operations) > narrow };
+    };
     const calculations = mainWindow.controls.filter((item) => item.kind === 'PushButton'
-        && (JSON.parse(new core.Exercise().press('Form1', item.name, ',')).results ?? []).length > 0);
-    const narrow = JSON.parse(new core.Exercise().load()).clientWidth;
+        && operationsOf(item.name).operations.some(({ op }) => op === 'showWorking'));
     const widen = mainWindow.controls.find((item) => item.kind === 'PushButton'
-        && JSON.parse(new core.Exercise().press('Form1', item.name, ',')).clientWidth > narrow);
+        && operationsOf(item.name).widens);
     await control(widen.name).click();
     const presses = [];
     for (let index = 0; index < rounds; ++index) {

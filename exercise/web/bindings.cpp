@@ -8,20 +8,50 @@
 #include "description.h"
 #include "json.h"
 #include "onecharacter.h"
+#include "panels.h"
 #include "rules.h"
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <cstdlib>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
-// "" for a name that is no window.
 std::string windowDescription(const std::string &name)
 {
     const exercise::WindowSpec *window = exercise::windowNamed(name);
-    return window ? exercise::windowJson(*window) : std::string();
+    return window ? exercise::windowJson(*window) : exercise::errorJson("no window " + name);
+}
+
+// The names of the windows as a JSON array; the first is shown at the start.
+std::string windowNames()
+{
+    std::vector<std::string_view> names;
+    for (const exercise::WindowSpec *window : exercise::Exercise::windows())
+        names.push_back(window->name);
+    return exercise::namesJson(names);
+}
+
+std::string panelDescription(const std::string &name)
+{
+    for (const exercise::PanelSpec *panel : exercise::panelSpecs()) {
+        if (name == panel->name)
+            return exercise::panelJson(*panel);
+    }
+    return exercise::errorJson("no panel " + name);
+}
+
+// The names of the page's panels as a JSON array, in the page's order.
+std::string panelNames()
+{
+    std::vector<std::string_view> names;
+    for (const exercise::PanelSpec *panel : exercise::panelSpecs())
+        names.push_back(panel->name);
+    return exercise::namesJson(names);
 }
 
 std::string aboutBoxDescription()
@@ -40,20 +70,31 @@ std::u16string boxTextAfterEdit(
         });
 }
 
-// The exercise with its effects as JSON.
+// The exercise with its operations as JSON (json.md). The seed travels as
+// a decimal text, as JavaScript numbers do not hold 64 bits.
 class JsExercise {
 public:
-    std::string load() { return exercise::effectsJson(m_exercise.load()); }
-
-    std::string inputChanged(const std::string &box, const std::string &text)
+    std::string start(
+        const std::string &address, const std::string &seed, const std::string &separator)
     {
-        return exercise::captionJson(m_exercise.inputChanged(box, text));
+        return exercise::operationsJson(m_exercise.start({ .address = address,
+            .seed = std::strtoull(seed.c_str(), nullptr, 10),
+            .decimalSeparator = separator }));
     }
 
-    std::string press(
-        const std::string &window, const std::string &button, const std::string &separator)
+    std::string handle(const std::string &window, const std::string &control, bool pressed,
+        const std::string &text, const std::string &separator)
     {
-        return exercise::effectsJson(m_exercise.press(window, button, separator));
+        return exercise::operationsJson(m_exercise.handle({ .window = window,
+            .control = control,
+            .kind = pressed ? exercise::EventKind::Pressed : exercise::EventKind::TextChanged,
+            .text = text,
+            .decimalSeparator = separator }));
+    }
+
+    std::string attach(const std::string &panel)
+    {
+        return exercise::operationsJson(m_exercise.attach(panel));
     }
 
 private:
@@ -64,12 +105,15 @@ private:
 
 EMSCRIPTEN_BINDINGS(zadacha2core)
 {
+    emscripten::function("windowNames", &windowNames);
     emscripten::function("windowDescription", &windowDescription);
+    emscripten::function("panelNames", &panelNames);
+    emscripten::function("panelDescription", &panelDescription);
     emscripten::function("aboutBoxDescription", &aboutBoxDescription);
     emscripten::function("boxTextAfterEdit", &boxTextAfterEdit);
     emscripten::class_<JsExercise>("Exercise")
         .constructor<>()
-        .function("load", &JsExercise::load)
-        .function("inputChanged", &JsExercise::inputChanged)
-        .function("press", &JsExercise::press);
+        .function("start", &JsExercise::start)
+        .function("handle", &JsExercise::handle)
+        .function("attach", &JsExercise::attach);
 }

@@ -3,16 +3,23 @@
 
 // The exercise's rules as a front end without the toolkit meets them: the
 // one-character rule with a segmentation of its own, the cut of a result to
-// its box, and the state that presses change.
+// its box, the operations that typing and presses give, and the state they
+// change.
 
 #include "description.h"
 #include "json.h"
 #include "onecharacter.h"
 #include "rules.h"
+#include "workedurns.h"
 
 #include <QTest>
 
+#include <iterator>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
 
 class TestExercise : public QObject {
     Q_OBJECT
@@ -23,6 +30,9 @@ private slots:
     void cutToLength();
     void panelAndWindows();
     void unknownNames();
+    void typingRewritesCaptions();
+    void calculations_data();
+    void calculations();
 };
 
 namespace {
@@ -118,37 +128,144 @@ void TestExercise::cutToLength()
     QCOMPARE(QString::fromStdString(exercise::cutToLength(text.toStdString(), maxLength)), kept);
 }
 
+namespace {
+
+exercise::Event press(const char *window, const char *button, std::string_view separator = ",")
+{
+    return { .window = window, .control = button, .decimalSeparator = separator };
+}
+
+exercise::Event typed(const char *box, std::string_view text)
+{
+    return {
+        .window = "Form1", .control = box, .kind = exercise::EventKind::TextChanged, .text = text
+    };
+}
+
+std::string json(const exercise::Operations &operations)
+{
+    return exercise::operationsJson(operations);
+}
+
+} // namespace
+
 void TestExercise::panelAndWindows()
 {
     exercise::Exercise ex;
     QCOMPARE(ex.panelMode(), exercise::PanelMode::Expanded); // as designed
-    QCOMPARE(exercise::effectsJson(ex.load()),
-        std::string(R"({"clientWidth":4710,"visibility":{"Line2":false}})"));
+    QCOMPARE(json(ex.start()),
+        std::string(R"([{"op":"setClientWidth","window":"Form1","twips":4710},)"
+                    R"({"op":"setShown","window":"Form1","control":"Line2","shown":false},)"
+                    R"({"op":"showWindow","window":"Form1"}])"));
     QCOMPARE(ex.panelMode(), exercise::PanelMode::Collapsed);
-    QCOMPARE(exercise::effectsJson(ex.press("Form1", "Command6", ",")),
-        std::string(R"({"clientWidth":7680,"visibility":{"Line2":true}})"));
+    QCOMPARE(json(ex.handle(press("Form1", "Command6"))),
+        std::string(R"([{"op":"setClientWidth","window":"Form1","twips":7680},)"
+                    R"({"op":"setShown","window":"Form1","control":"Line2","shown":true},)"
+                    R"({"op":"announce","text":"Правая панель открыта"}])"));
     QCOMPARE(ex.panelMode(), exercise::PanelMode::Expanded);
-    QCOMPARE(exercise::effectsJson(ex.press("Form1", exercise::kHelpButton, ",")),
-        std::string(R"({"window":"Form2"})"));
+    // The switch sets the mode outright: pressed again, it changes nothing.
+    QCOMPARE(json(ex.handle(press("Form1", "Command6"))), std::string("[]"));
+    QCOMPARE(json(ex.handle(press("Form1", exercise::kHelpButton))),
+        std::string(R"([{"op":"showWindow","window":"Form2"}])"));
     QCOMPARE(ex.shownWindow(), std::string("Form2"));
-    QCOMPARE(exercise::effectsJson(ex.press("Form2", "Command2", ",")),
-        std::string(R"({"dialog":"AboutBox"})"));
-    QCOMPARE(exercise::effectsJson(ex.press("Form2", exercise::kBackButton, ",")),
-        std::string(R"({"window":"Form1"})"));
+    QCOMPARE(json(ex.handle(press("Form2", "Command2"))),
+        std::string(R"([{"op":"openDialog","dialog":"AboutBox"}])"));
+    QCOMPARE(json(ex.handle(press("Form2", exercise::kBackButton))),
+        std::string(R"([{"op":"showWindow","window":"Form1"}])"));
     QCOMPARE(ex.shownWindow(), std::string("Form1"));
     // The wide window stays wide across the visit to the help window.
     QCOMPARE(ex.panelMode(), exercise::PanelMode::Expanded);
+    QCOMPARE(json(ex.handle(press("Form1", "Command3"))),
+        std::string(R"([{"op":"setClientWidth","window":"Form1","twips":4710},)"
+                    R"({"op":"setShown","window":"Form1","control":"Line2","shown":false},)"
+                    R"({"op":"announce","text":"Правая панель закрыта"}])"));
+    QCOMPARE(exercise::Exercise::windows().front()->name, std::string_view("Form1"));
 }
 
 void TestExercise::unknownNames()
 {
     exercise::Exercise ex;
-    QCOMPARE(exercise::captionJson(ex.inputChanged("Text7", "1")), std::string("{}"));
-    QCOMPARE(exercise::effectsJson(ex.press("Form1", "Label4", ",")), std::string("{}"));
-    QCOMPARE(exercise::effectsJson(ex.press("Form3", "Command1", ",")), std::string("{}"));
+    QCOMPARE(json(ex.handle(typed("Text7", "1"))), std::string("[]"));
+    QCOMPARE(json(ex.handle(press("Form1", "Label4"))), std::string("[]"));
+    QCOMPARE(json(ex.handle(press("Form3", "Command1"))), std::string("[]"));
+    QCOMPARE(json(ex.attach("Panel9")), std::string("[]"));
     QCOMPARE(exercise::windowNamed("Form3"), nullptr);
     QVERIFY(exercise::controlNamed(exercise::mainWindow(), "Text15") == nullptr);
     QCOMPARE(ex.counts().White1, 0.0);
+    QCOMPARE(exercise::errorJson("no window Form3"), std::string(R"({"error":"no window Form3"})"));
+}
+
+void TestExercise::typingRewritesCaptions()
+{
+    exercise::Exercise ex;
+    QCOMPARE(json(ex.handle(typed("Text4", "1"))),
+        std::string(
+            R"([{"op":"setText","window":"Form1","control":"Label22","text":"черный шар"}])"));
+    QCOMPARE(ex.counts().Black2, 1.0);
+    // Typed by the exercise itself: the box, then its caption.
+    QCOMPARE(json(ex.typeIntoBox("Text1", "3")),
+        std::string(R"([{"op":"setText","window":"Form1","control":"Text1","text":"3"},)"
+                    R"({"op":"setText","window":"Form1","control":"Label18","text":"белых"}])"));
+    QCOMPARE(ex.counts().White1, 3.0);
+    QCOMPARE(json(ex.typeIntoBox("Text7", "1")), std::string("[]"));
+}
+
+void TestExercise::calculations_data()
+{
+    QTest::addColumn<int>("urn");
+    for (int i = 0; i < int(std::size(urntest::kWorkedUrns)); ++i)
+        QTest::newRow(urntest::kWorkedUrns[i].name) << i;
+}
+
+// Each "Расчет" over the worked urns: what it writes into each box, the
+// working that goes with it, what a screen reader is told and the working
+// in view, in that order, and nothing else.
+void TestExercise::calculations()
+{
+    QFETCH(int, urn);
+    const urntest::WorkedUrn &worked = urntest::kWorkedUrns[urn];
+    exercise::Exercise ex;
+    ex.start();
+    const auto counts = urntest::countsInBoxOrder(worked.counts);
+    const char *boxes[] = { "Text1", "Text2", "Text3", "Text4", "Text5", "Text6" };
+    for (int i = 0; i < 6; ++i)
+        ex.handle(typed(boxes[i], std::to_string(int(counts[i]))));
+
+    struct Expected {
+        const char *button;
+        std::vector<std::pair<const char *, std::string>> boxes; // box, text
+        std::vector<int> workings; // indexes into the worked urn's workings
+        int announcement;
+    };
+    const Expected presses[] = {
+        { "Command1",
+            { { "Text7", worked.sections[0] }, { "Text8", worked.sections[1] },
+                { "Text9", worked.sections[2] } },
+            { 0, 1, 2 }, 0 },
+        { "Command2", { { "Text10", worked.totalBox } }, { 3 }, 1 },
+        { "Command4", { { "Text14", worked.pooledBox } }, { 4 }, 2 },
+    };
+    for (const Expected &expected : presses) {
+        const exercise::Operations operations = ex.handle(press("Form1", expected.button));
+        QCOMPARE(operations.size(), expected.boxes.size() * 2 + 2);
+        std::string inView;
+        for (std::size_t i = 0; i < expected.boxes.size(); ++i) {
+            const auto &text = std::get<exercise::SetText>(operations[2 * i]);
+            QCOMPARE(text.control, std::string(expected.boxes[i].first));
+            QCOMPARE(text.text, expected.boxes[i].second);
+            const auto &working = std::get<exercise::SetDescription>(operations[2 * i + 1]);
+            QCOMPARE(working.control, std::string(expected.boxes[i].first));
+            QCOMPARE(working.text, std::string(worked.workings[expected.workings[i]]));
+            inView += (inView.empty() ? "" : "\n") + working.text;
+        }
+        const auto &announce = std::get<exercise::Announce>(operations.at(operations.size() - 2));
+        QCOMPARE(announce.text, std::string(worked.announcements[expected.announcement]));
+        const auto &view = std::get<exercise::ShowWorking>(operations.back());
+        QCOMPARE(view.heading, std::string("Ход решения:"));
+        QCOMPARE(view.text, inView);
+        // Collapsed, every working is in view over the left panel.
+        QCOMPARE(view.area.left, exercise::kLeftWorkingArea.left);
+    }
 }
 
 QTEST_APPLESS_MAIN(TestExercise)

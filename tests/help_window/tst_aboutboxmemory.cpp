@@ -6,6 +6,7 @@
 
 #include "aboutbox.h"
 #include "form2.h"
+#include "helpalone.h"
 #include "windowtesting.h"
 
 #include <QPixmapCache>
@@ -47,6 +48,7 @@ private slots:
 void TestAboutBoxMemory::openedOneThousandTimes()
 {
     Form2 help;
+    urntest::HelpAlone alone(help);
     help.show();
     QVERIFY(QTest::qWaitForWindowExposed(&help));
     auto *about = urntest::control<QPushButton>(help, "Command2");

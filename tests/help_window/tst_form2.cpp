@@ -9,6 +9,7 @@
 #include "appearance.h"
 #include "circlecontrol.h"
 #include "form2.h"
+#include "helpalone.h"
 #include "linecontrol.h"
 #include "linedlabelprobe.h"
 #include "twips.h"
@@ -197,6 +198,7 @@ private:
     void showForm();
 
     std::unique_ptr<Form2> m_form;
+    std::unique_ptr<urntest::HelpAlone> m_alone;
     QImage m_shot;
 };
 
@@ -208,10 +210,12 @@ void TestForm2::initTestCase()
 void TestForm2::init()
 {
     m_form = std::make_unique<Form2>();
+    m_alone = std::make_unique<urntest::HelpAlone>(*m_form);
 }
 
 void TestForm2::cleanup()
 {
+    m_alone.reset();
     m_form.reset();
 }
 
@@ -573,13 +577,15 @@ void TestForm2::goesBack()
 {
     QFETCH(urntest::WayBack, way);
     showForm();
-    QList<bool> visibleWhenAsked;
-    connect(m_form.get(), &Form2::backRequested, this,
-        [&] { visibleWhenAsked.append(m_form->isVisible()); });
+    QStringList pressed;
+    connect(m_form.get(), &Form2::pressed, this,
+        [&](const char *button) { pressed.append(QString::fromLatin1(button)); });
     QSignalSpy lastWindowClosed(qApp, &QGuiApplication::lastWindowClosed);
 
     urntest::goBack(*m_form, way);
-    QCOMPARE(visibleWhenAsked, QList<bool> { false });
+    // Every way back is "Назад", once.
+    QCOMPARE(pressed, QStringList { QStringLiteral("Command1") });
+    QCOMPARE(m_alone->shownWindows, QStringList { QStringLiteral("Form1") });
     QVERIFY(m_form->isHidden());
     QCOMPARE(lastWindowClosed.count(), 0);
 
@@ -592,7 +598,6 @@ void TestForm2::goesBack()
 void TestForm2::informationBox()
 {
     showForm();
-    QSignalSpy back(m_form.get(), &Form2::backRequested);
     struct Seen {
         bool found = false;
         QWidget *parent = nullptr;
@@ -630,7 +635,7 @@ void TestForm2::informationBox()
     // Closing the box changes nothing.
     QVERIFY(QApplication::activeModalWidget() == nullptr);
     QVERIFY(m_form->isVisible());
-    QCOMPARE(back.count(), 0);
+    QVERIFY(m_alone->shownWindows.isEmpty());
 }
 
 // Esc goes back from the help window, but while the information box is
@@ -638,7 +643,6 @@ void TestForm2::informationBox()
 void TestForm2::escapeClosesTheInformationBoxFirst()
 {
     showForm();
-    QSignalSpy back(m_form.get(), &Form2::backRequested);
     bool boxOpen = false;
     QTimer::singleShot(0, this, [&] {
         QWidget *box = QApplication::activeModalWidget();
@@ -650,13 +654,13 @@ void TestForm2::escapeClosesTheInformationBoxFirst()
     QVERIFY(boxOpen);
     QVERIFY(QApplication::activeModalWidget() == nullptr);
     QVERIFY(m_form->isVisible());
-    QCOMPARE(back.count(), 0);
+    QVERIFY(m_alone->shownWindows.isEmpty());
 
     // The offscreen platform leaves the closed box active.
     m_form->activateWindow();
     QTRY_COMPARE(QGuiApplication::focusWindow(), m_form->windowHandle());
     QTest::keyClick(m_form->windowHandle(), Qt::Key_Escape);
-    QCOMPARE(back.count(), 1);
+    QCOMPARE(m_alone->shownWindows, QStringList { QStringLiteral("Form1") });
     QVERIFY(m_form->isHidden());
 }
 

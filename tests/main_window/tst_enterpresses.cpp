@@ -7,6 +7,7 @@
 #include "aboutbox.h"
 #include "form1.h"
 #include "form2.h"
+#include "helpalone.h"
 #include "windowtesting.h"
 
 #include <QLineEdit>
@@ -134,6 +135,7 @@ void TestEnterPresses::informationBox()
     // Opened from the help window with Enter on "О программе", closed with
     // Enter on its "ОК"; a box that stays open is then rejected.
     Form2 help;
+    urntest::HelpAlone alone(help);
     QVERIFY(showActive(help));
     control<QPushButton>(help, "Command2")->setFocus();
     bool closedByEnter = false;

@@ -8,6 +8,7 @@
 #include "form1.h"
 #include "form2.h"
 #include "onecharacterbox.h"
+#include "waysback.h"
 #include "windowtesting.h"
 #include "workedurns.h"
 
@@ -755,8 +756,8 @@ void Form1Behaviour::closingEndsTheProgram()
             help = candidate;
     }
     QVERIFY(help);
-    help->hide();
-    emit help->backRequested(windowshowing::ShownBy::Pointer);
+    urntest::goBack(*help, urntest::WayBack::BackButton);
+    QVERIFY(!help->isVisible());
     QVERIFY(form.isVisible());
 
     // A close request from the window system, as the frame's close button

@@ -91,11 +91,11 @@ test('after each "Расчет" the live region says the core\'s announcement',
         const buttons = ['Command1', 'Command2', 'Command4'];
         const expected = await askCore(page, (buttons) => {
             const exercise = new testCore.Exercise();
-            exercise.load();
-            exercise.inputChanged('Text3', '2');
-            exercise.inputChanged('Text4', '1');
-            return buttons.map(
-                (button) => JSON.parse(exercise.press('Form1', button, ',')).announcement);
+            exercise.start('', '0', ',');
+            exercise.handle('Form1', 'Text3', false, '2', ',');
+            exercise.handle('Form1', 'Text4', false, '1', ',');
+            return buttons.map((button) => JSON.parse(exercise.handle('Form1', button, true, '', ','))
+                .find(({ op }) => op === 'announce').text);
         }, buttons);
         for (const [index, button] of buttons.entries()) {
             await control(page, 'Form1', button).click();

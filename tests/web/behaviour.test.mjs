@@ -9,14 +9,15 @@ const inputBoxes = ['Text1', 'Text2', 'Text3', 'Text4', 'Text5', 'Text6'];
 const calculations = ['Command1', 'Command2', 'Command4'];
 
 // What a fresh core says for the same steps: each box's caption after the
-// counts are typed, then each calculation's effects.
+// counts are typed, then each calculation's operations.
 async function coreAnswers(page, counts, separator) {
     return askCore(page, ([boxes, counts, calculations, separator]) => {
         const exercise = new testCore.Exercise();
-        exercise.load();
-        const captions = boxes.map((box, i) => JSON.parse(exercise.inputChanged(box, counts[i])));
+        exercise.start('', '0', separator);
+        const captions = boxes.flatMap(
+            (box, i) => JSON.parse(exercise.handle('Form1', box, false, counts[i], separator)));
         const effects = calculations.map(
-            (button) => JSON.parse(exercise.press('Form1', button, separator)));
+            (button) => JSON.parse(exercise.handle('Form1', button, true, '', separator)));
         exercise.delete();
         return { captions, effects };
     }, [inputBoxes, counts, calculations, separator]);
@@ -96,18 +97,22 @@ for (const { locale, separator } of languages) {
                 for (const urn of workedUrns) {
                     await typeCounts(page, urn.counts);
                     const expected = await coreAnswers(page, urn.counts, separator);
-                    for (const { caption, text } of expected.captions)
+                    for (const { control: caption, text } of expected.captions)
                         await expect(control(page, 'Form1', caption)).toHaveText(text);
                     for (const [index, button] of calculations.entries()) {
                         await control(page, 'Form1', button).click();
-                        const effects = expected.effects[index];
-                        for (const result of effects.results) {
-                            const box = control(page, 'Form1', result.box);
+                        const operations = expected.effects[index];
+                        const texts = operations.filter(({ op }) => op === 'setText');
+                        const workings = operations.filter(({ op }) => op === 'setDescription');
+                        expect(texts.length).toBeGreaterThan(0);
+                        for (const [i, result] of texts.entries()) {
+                            const box = control(page, 'Form1', result.control);
                             await expect(box).toHaveValue(result.text);
-                            await expect(box).toHaveAttribute('title', result.working);
-                            expect(await accessibleDescription(box)).toBe(result.working);
+                            await expect(box).toHaveAttribute('title', workings[i].text);
+                            expect(await accessibleDescription(box)).toBe(workings[i].text);
                         }
-                        await expect(page.locator('#announcer')).toHaveText(effects.announcement);
+                        const announcement = operations.find(({ op }) => op === 'announce');
+                        await expect(page.locator('#announcer')).toHaveText(announcement.text);
                     }
                     await expect(control(page, 'Form1', 'Text7'))
                         .toHaveValue(urn.section1.replace('*', separator));
@@ -127,12 +132,12 @@ test('each "Расчет" shows the working in a balloon until the next key or p
         for (const button of calculations) {
             const expected = await askCore(page, ([boxes, button, counts]) => {
                 const exercise = new testCore.Exercise();
-                exercise.load();
-                exercise.press('Form1', 'Command6', ',');
-                boxes.forEach((box, i) => exercise.inputChanged(box, counts[i]));
-                const effects = JSON.parse(exercise.press('Form1', button, ','));
+                exercise.start('', '0', ',');
+                exercise.handle('Form1', 'Command6', true, '', ',');
+                boxes.forEach((box, i) => exercise.handle('Form1', box, false, counts[i], ','));
+                const operations = JSON.parse(exercise.handle('Form1', button, true, '', ','));
                 exercise.delete();
-                return effects.workingView;
+                return operations.find(({ op }) => op === 'showWorking');
             }, [inputBoxes, button, counts]);
             await control(page, 'Form1', button).focus();
             await page.keyboard.press('Enter');

@@ -27,7 +27,14 @@ const helpWindow = JSON.parse(core.windowDescription('Form2'));
 const control = (page, window, name) => controlOf(page, window.name, name);
 const buttonsOf = (window) => window.controls.filter((item) => item.kind === 'PushButton');
 const inputsOf = (window) => window.controls.filter((item) => item.input);
-const effectsOf = (window, button) => JSON.parse(new core.Exercise().press(window.name, button.name, ','));
+// What a press does in a fresh exercise: its operations' kinds.
+const effectsOf = (window, button) => {
+    const exercise = new core.Exercise();
+    exercise.start('', '0', ',');
+    const operations = JSON.parse(exercise.handle(window.name, button.name, true, '', ','));
+    exercise.delete();
+    return new Set(operations.map(({ op }) => op));
+};
 
 // The desktop tests' typical event: "2" white and "1" black in the second
 // section, then the first frame's "Расчет".
@@ -35,10 +42,11 @@ const typicalEvent = { typed: [['Text3', '2'], ['Text4', '1']], button: 'Command
 function typicalResults(separator)
 {
     const exercise = new core.Exercise();
-    exercise.load();
+    exercise.start('', '0', separator);
     for (const [box, text] of typicalEvent.typed)
-        exercise.inputChanged(box, text);
-    return JSON.parse(exercise.press('Form1', typicalEvent.button, separator)).results;
+        exercise.handle('Form1', box, false, text, separator);
+    return JSON.parse(exercise.handle('Form1', typicalEvent.button, true, '', separator))
+        .filter(({ op }) => op === 'setText');
 }
 
 async function doTypicalEvent(page)
@@ -49,7 +57,7 @@ async function doTypicalEvent(page)
     }
     await control(page, mainWindow, typicalEvent.button).click();
     for (const result of typicalResults(','))
-        await expect(control(page, mainWindow, result.box)).toHaveValue(result.text);
+        await expect(control(page, mainWindow, result.control)).toHaveValue(result.text);
 }
 
 async function serviceWorkerInControl(page)
@@ -84,7 +92,7 @@ test('after one visit the page opens and works with the network gone', async ({ 
     await context.setOffline(true);
     await page.reload();
     await doTypicalEvent(page);
-    const help = buttonsOf(mainWindow).find((button) => 'window' in effectsOf(mainWindow, button));
+    const help = buttonsOf(mainWindow).find((button) => effectsOf(mainWindow, button).has('showWindow'));
     await control(page, mainWindow, help.name).click();
     await expect(page).toHaveTitle(helpWindow.title);
     expect(faults).toEqual([]);
@@ -135,7 +143,7 @@ function buttonsInSessionOrder(window)
 {
     const rank = (button) => {
         const effects = effectsOf(window, button);
-        return 'window' in effects ? 2 : 'dialog' in effects ? 1 : 0;
+        return effects.has('showWindow') ? 2 : effects.has('openDialog') ? 1 : 0;
     };
     return buttonsOf(window).sort((first, second) => rank(first) - rank(second));
 }

@@ -33,12 +33,12 @@ function urnLines(exercise, first, end) {
   for (let urn = first; urn < end; ++urn) {
     let digits = urn;
     for (const box of kInputs) {
-      text += exercise.inputChanged(box, String(digits % 10)) + '\n';
+      text += exercise.handle('Form1', box, false, String(digits % 10), ',') + '\n';
       digits = Math.floor(digits / 10);
     }
     for (const separator of kSeparators) {
       for (const button of kCalculations)
-        text += exercise.press('Form1', button, separator) + '\n';
+        text += exercise.handle('Form1', button, true, '', separator) + '\n';
     }
   }
   return text;
@@ -162,11 +162,11 @@ function compareDescriptions(core, tool) {
     ['Form1', core.windowDescription('Form1')],
     ['Form2', core.windowDescription('Form2')],
     ['AboutBox', core.aboutBoxDescription()],
-    ['load', exercise.load()],
+    ['start', exercise.start('', '0', ',')],
     ...['Command6', 'Command3', 'Command5'].map(
-      (button) => [`Form1 ${button}`, exercise.press('Form1', button, ',')]),
+      (button) => [`Form1 ${button}`, exercise.handle('Form1', button, true, '', ',')]),
     ...['Command2', 'Command1'].map(
-      (button) => [`Form2 ${button}`, exercise.press('Form2', button, ',')]),
+      (button) => [`Form2 ${button}`, exercise.handle('Form2', button, true, '', ',')]),
   ];
   exercise.delete();
   if (lines.length !== wasm.length + 1)

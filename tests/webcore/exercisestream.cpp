@@ -50,11 +50,13 @@ int descriptions()
     line(out, exercise::windowJson(exercise::helpWindow()));
     line(out, exercise::messageBoxJson(exercise::aboutBox()));
     exercise::Exercise exercise;
-    line(out, exercise::effectsJson(exercise.load()));
+    line(out, exercise::operationsJson(exercise.start()));
     for (const char *button : { "Command6", "Command3", "Command5" })
-        line(out, exercise::effectsJson(exercise.press("Form1", button, ",")));
+        line(out,
+            exercise::operationsJson(exercise.handle({ .window = "Form1", .control = button })));
     for (const char *button : { "Command2", "Command1" })
-        line(out, exercise::effectsJson(exercise.press("Form2", button, ",")));
+        line(out,
+            exercise::operationsJson(exercise.handle({ .window = "Form2", .control = button })));
     flush(out);
     return 0;
 }
@@ -68,11 +70,17 @@ int urns(long first, long count)
         for (const char *box : kInputs) {
             const std::string text(1, char('0' + digits % 10));
             digits /= 10;
-            line(out, exercise::captionJson(exercise.inputChanged(box, text)));
+            line(out,
+                exercise::operationsJson(exercise.handle({ .window = "Form1",
+                    .control = box,
+                    .kind = exercise::EventKind::TextChanged,
+                    .text = text })));
         }
         for (const std::string_view separator : kSeparators) {
             for (const char *button : kCalculations)
-                line(out, exercise::effectsJson(exercise.press("Form1", button, separator)));
+                line(out,
+                    exercise::operationsJson(exercise.handle(
+                        { .window = "Form1", .control = button, .decimalSeparator = separator })));
         }
         if (out.size() > (1 << 20))
             flush(out);

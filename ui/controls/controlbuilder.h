@@ -26,6 +26,10 @@ public:
         return found;
     }
 
+    // The control of that name, whatever its class; nullptr for a name the
+    // table does not have.
+    QWidget *find(const QString &name) const { return m_byName.value(name); }
+
 private:
     friend BuiltControls buildControls(QWidget *window, std::span<const ControlRow> table);
 

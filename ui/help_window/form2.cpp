@@ -11,7 +11,6 @@
 #include "linedlabel.h"
 #include "placement.h"
 #include "pushbutton.h"
-#include "rules.h"
 
 #include <QCloseEvent>
 #include <QPushButton>
@@ -24,13 +23,13 @@ Form2::Form2(QWidget *parent)
     setObjectName(QString::fromLatin1(window.name));
     appearance::setUpFixedWindow(
         this, QString::fromUtf8(window.title), form2layout::kClientSize, form2layout::kBackground);
-    const BuiltControls built = buildControls(this, form2layout::controls());
+    m_controls = buildControls(this, form2layout::controls());
 
     for (const exercise::ControlSpec &control : window.controls) {
         if (control.kind == exercise::ControlKind::PushButton) {
-            auto *button = built.control<PushButton>(control.name);
+            auto *button = m_controls.control<PushButton>(control.name);
             connect(button, &QPushButton::clicked, this, [this, button, name = control.name] {
-                applyEffects(exercise::helpWindowPress(name),
+                emit pressed(name,
                     button->clickedFromKeyboard() ? windowshowing::ShownBy::Keyboard
                                                   : windowshowing::ShownBy::Pointer);
             });
@@ -40,10 +39,10 @@ Form2::Form2(QWidget *parent)
     // box, while open, takes the key itself.
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
         [this, cancel = window.cancelButton] {
-            applyEffects(exercise::helpWindowPress(cancel), windowshowing::ShownBy::Keyboard);
+            emit pressed(cancel, windowshowing::ShownBy::Keyboard);
         });
 
-    built.control<QWidget>(window.firstFocus)->setFocus();
+    m_controls.control<QWidget>(window.firstFocus)->setFocus();
     placement::centreOnScreen(this);
 }
 
@@ -61,21 +60,7 @@ void Form2::closeEvent(QCloseEvent *event)
 {
     event->ignore();
     if (isVisible())
-        goBack(windowshowing::ShownBy::Pointer);
-}
-
-void Form2::applyEffects(const exercise::Effects &effects, windowshowing::ShownBy by)
-{
-    if (effects.window == exercise::mainWindow().name)
-        goBack(by);
-    if (effects.dialog == exercise::aboutBox().name)
-        showAboutBox();
-}
-
-void Form2::goBack(windowshowing::ShownBy by)
-{
-    hide();
-    emit backRequested(by);
+        emit pressed(exercise::helpWindow().cancelButton, windowshowing::ShownBy::Pointer);
 }
 
 void Form2::showAboutBox()

@@ -3,21 +3,20 @@
 
 #pragma once
 
+#include "controlbuilder.h"
 #include "windowshowing.h"
 
 #include <QWidget>
 
 class AboutBox;
 class QCloseEvent;
-namespace exercise {
-struct Effects;
-}
 
 // The help window: three short texts on the solution beside two drawings of
 // the urn, with and without its partitions, built from the control table in
-// form2layout. It holds no data. What its buttons do is the exercise's
-// (rules.h): "Назад" hides it and asks for the main window, as Esc and a
-// close through its frame do, and "О программе" opens the information box.
+// form2layout. It holds no data and no rule: it tells which of its buttons
+// was pressed, and the exercise says what follows (rules.h): "Назад", as Esc
+// and a close through the frame, brings the main window back, and "О
+// программе" opens the information box.
 class Form2 : public QWidget {
     Q_OBJECT
 public:
@@ -28,21 +27,23 @@ public:
     // sizes and the lines of the explanations, so that showing is painting.
     void prepare();
 
+    const BuiltControls &controls() const { return m_controls; }
+
+    // The information box, modal over this window.
+    void showAboutBox();
+
 signals:
-    // Emitted after the window has hidden itself; the main window is to
-    // be shown the way the user asked (windowshowing.h).
-    void backRequested(windowshowing::ShownBy by);
+    // A button pressed, by the pointer or the keyboard (windowshowing.h).
+    // Esc and a close through the frame press the window's cancel button.
+    void pressed(const char *button, windowshowing::ShownBy by);
 
 protected:
-    // A close through the frame is turned into "Назад": the window is only
+    // A close through the frame is a press of "Назад": the window is only
     // hidden, so the program is never left running with nothing on screen.
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    void applyEffects(const exercise::Effects &effects, windowshowing::ShownBy by);
-    void goBack(windowshowing::ShownBy by);
-    void showAboutBox();
-
+    BuiltControls m_controls;
     // Made on the first "О программе" and shown again each time after: a
     // new box for every opening would leave the pixmaps the style drew for
     // it in the toolkit's pixmap cache, about 8 kB each time, until the

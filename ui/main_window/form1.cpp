@@ -16,12 +16,16 @@
 #include "windowshowing.h"
 #include "workingballoon.h"
 
+#include <QAbstractButton>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+
+#include <string>
+#include <variant>
 
 #include <string_view>
 
@@ -35,6 +39,27 @@ std::string_view utf8View(const QByteArray &utf8)
 QString fromUtf8(const std::string &text)
 {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+// One callable of a lambda for each operation.
+template <typename... Lambdas> struct Overloaded : Lambdas... {
+    using Lambdas::operator()...;
+};
+template <typename... Lambdas> Overloaded(Lambdas...) -> Overloaded<Lambdas...>;
+
+// A control's text, whatever kind of control it is.
+void setControlText(QWidget *control, const QString &text)
+{
+    if (auto *box = qobject_cast<QLineEdit *>(control)) {
+        box->setText(text);
+        box->setCursorPosition(0); // a box too narrow for the text shows its beginning
+    } else if (auto *label = qobject_cast<QLabel *>(control)) {
+        label->setText(text);
+    } else if (auto *button = qobject_cast<QAbstractButton *>(control)) {
+        button->setText(text);
+    } else if (auto *lined = qobject_cast<LinedLabel *>(control)) {
+        lined->setText(text);
+    }
 }
 
 } // namespace
@@ -65,20 +90,32 @@ Form1::Form1(QWidget *parent)
         }
         if (control.input) {
             connect(m_controls.control<QLineEdit>(control.name), &QLineEdit::textChanged, this,
-                [this, box = control.name](const QString &text) { inputChanged(box, text); });
+                [this, box = control.name](const QString &text) {
+                    const QByteArray utf8 = text.toUtf8();
+                    handle({ .window = exercise::mainWindow().name,
+                        .control = box,
+                        .kind = exercise::EventKind::TextChanged,
+                        .text = utf8View(utf8) });
+                });
         }
         if (control.kind == exercise::ControlKind::PushButton) {
-            connect(m_controls.control<QPushButton>(control.name), &QPushButton::clicked, this,
-                [this, button = control.name] {
-                    applyEffects(m_exercise.press(
-                        exercise::mainWindow().name, button, utf8View(decimalSeparator())));
-                });
+            auto *button = m_controls.control<PushButton>(control.name);
+            connect(button, &QPushButton::clicked, this, [this, button, name = control.name] {
+                handle({ .window = exercise::mainWindow().name, .control = name },
+                    button->clickedFromKeyboard() ? windowshowing::ShownBy::Keyboard
+                                                  : windowshowing::ShownBy::Pointer);
+            });
         }
     }
     m_helpButton = m_controls.control<PushButton>(exercise::kHelpButton);
     connect(m_helpButton, &QPushButton::pressed, this, &Form1::prepareHelp);
 
-    applyEffects(m_exercise.load());
+    apply(m_exercise.start({
+              .address = {},
+              .seed = 0,
+              .decimalSeparator = ",",
+          }),
+        windowshowing::ShownBy::Pointer, false);
 
     // The window is first shown in the middle of the screen, and stays on it
     // when "Проверить>" widens it.
@@ -88,51 +125,75 @@ Form1::Form1(QWidget *parent)
 
 Form1::~Form1() = default;
 
-Form1::PanelMode Form1::panelMode() const
+void Form1::handle(exercise::Event event, windowshowing::ShownBy by)
 {
-    return m_exercise.panelMode() == exercise::PanelMode::Expanded ? PanelMode::Expanded
-                                                                   : PanelMode::Collapsed;
+    // The regional settings as they are now, as at each calculation.
+    const QByteArray separator = decimalSeparator();
+    event.decimalSeparator = utf8View(separator);
+    apply(m_exercise.handle(event), by, true);
 }
 
-void Form1::inputChanged(const char *box, const QString &text)
+const BuiltControls *Form1::controlsOf(const std::string &window) const
 {
-    const QByteArray utf8 = text.toUtf8();
-    const exercise::CaptionWrite caption = m_exercise.inputChanged(box, utf8View(utf8));
-    m_controls.control<QLabel>(caption.caption.c_str())->setText(fromUtf8(caption.text));
+    if (window == exercise::mainWindow().name)
+        return &m_controls;
+    if (window == exercise::helpWindow().name && m_help)
+        return &m_help->controls();
+    return nullptr; // a panel of the web page, which the desktop does not show
 }
 
-void Form1::applyEffects(const exercise::Effects &effects, windowshowing::ShownBy by)
+void Form1::apply(const exercise::Operations &operations, windowshowing::ShownBy by, bool showing)
 {
-    for (const exercise::ResultWrite &result : effects.results)
-        writeResult(result);
-    if (const auto &view = effects.workingView) {
-        m_workingBalloon->showIn(
-            twips::rect(view->area.left, view->area.top, view->area.width, view->area.height),
-            fromUtf8(view->heading), fromUtf8(view->text));
+    const auto controlOf = [this](const std::string &window, const std::string &name) {
+        const BuiltControls *controls = controlsOf(window);
+        return controls ? controls->find(fromUtf8(name)) : nullptr;
+    };
+    for (const exercise::Operation &operation : operations) {
+        std::visit(
+            Overloaded {
+                [&](const exercise::SetText &o) {
+                    if (QWidget *control = controlOf(o.window, o.control))
+                        setControlText(control, fromUtf8(o.text));
+                },
+                [&](const exercise::SetDescription &o) {
+                    if (QWidget *control = controlOf(o.window, o.control)) {
+                        control->setToolTip(fromUtf8(o.text));
+                        control->setAccessibleDescription(fromUtf8(o.text));
+                    }
+                },
+                [&](const exercise::SetShown &o) {
+                    if (QWidget *control = controlOf(o.window, o.control))
+                        control->setVisible(o.shown);
+                },
+                [&](const exercise::SetClientWidth &o) {
+                    if (o.window == exercise::mainWindow().name) {
+                        appearance::setFixedClientSize(
+                            this, clientSizeOf(o.twips, exercise::mainWindow().clientHeight));
+                    }
+                },
+                [&](const exercise::ShowWindow &o) {
+                    if (showing)
+                        showWindow(o.window, by);
+                },
+                [&](const exercise::OpenDialog &o) {
+                    if (o.dialog == exercise::aboutBox().name && m_help)
+                        m_help->showAboutBox();
+                },
+                [&](const exercise::Announce &o) { m_announcer->announce(fromUtf8(o.text)); },
+                [&](const exercise::ShowWorking &o) {
+                    if (o.window == exercise::mainWindow().name) {
+                        m_workingBalloon->showIn(
+                            twips::rect(o.area.left, o.area.top, o.area.width, o.area.height),
+                            fromUtf8(o.heading), fromUtf8(o.text));
+                    }
+                },
+                // The learning panels and the link are the web page's.
+                [](const exercise::SetList &) {},
+                [](const exercise::SetPicture &) {},
+                [](const exercise::SetAddress &) {},
+            },
+            operation);
     }
-    if (!effects.announcement.empty())
-        m_announcer->announce(fromUtf8(effects.announcement));
-    if (effects.clientWidth) {
-        appearance::setFixedClientSize(
-            this, clientSizeOf(*effects.clientWidth, exercise::mainWindow().clientHeight));
-    }
-    for (const auto &[control, visible] : effects.visibility)
-        m_controls.control<QWidget>(control.c_str())->setVisible(visible);
-    if (effects.window == exercise::helpWindow().name)
-        openHelp();
-    else if (effects.window == exercise::mainWindow().name)
-        windowshowing::show(this, by);
-}
-
-void Form1::writeResult(const exercise::ResultWrite &result)
-{
-    // A box too narrow for the whole text shows its beginning.
-    auto *box = m_controls.control<QLineEdit>(result.box.c_str());
-    box->setText(fromUtf8(result.text));
-    box->setCursorPosition(0);
-    const QString working = fromUtf8(result.working);
-    box->setToolTip(working);
-    box->setAccessibleDescription(working);
 }
 
 QByteArray Form1::decimalSeparator()
@@ -144,23 +205,26 @@ void Form1::prepareHelp()
 {
     if (!m_help) {
         m_help = std::make_unique<Form2>();
-        // The help window hides itself first, and the exercise shows this
-        // window again, as it was left.
-        connect(m_help.get(), &Form2::backRequested, this, [this](windowshowing::ShownBy by) {
-            applyEffects(
-                m_exercise.press(exercise::helpWindow().name, exercise::kBackButton, {}), by);
-        });
+        connect(m_help.get(), &Form2::pressed, this,
+            [this](const char *button, windowshowing::ShownBy by) {
+                handle({ .window = exercise::helpWindow().name, .control = button }, by);
+            });
         m_help->prepare();
     }
 }
 
-void Form1::openHelp()
+// One window is shown at a time: the other one is hidden first.
+void Form1::showWindow(const std::string &window, windowshowing::ShownBy by)
 {
-    prepareHelp();
-    hide();
-    windowshowing::show(m_help.get(),
-        m_helpButton->clickedFromKeyboard() ? windowshowing::ShownBy::Keyboard
-                                            : windowshowing::ShownBy::Pointer);
+    if (window == exercise::helpWindow().name) {
+        prepareHelp();
+        hide();
+        windowshowing::show(m_help.get(), by);
+    } else if (window == exercise::mainWindow().name) {
+        if (m_help)
+            m_help->hide();
+        windowshowing::show(this, by);
+    }
 }
 
 void Form1::closeEvent(QCloseEvent *event)

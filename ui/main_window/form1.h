@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <string>
 
 class Announcer;
 class Form2;
@@ -19,19 +20,18 @@ class WorkingBalloon;
 
 // The exercise window. It is built from its control table (form1layout.h)
 // and holds the exercise (rules.h) with the one record of ball counts for
-// the whole run. It tells the exercise what the learner does, an input
-// box's new text or a button pressed, and shows what comes back: a caption,
-// the results of a "Расчет" with their working and announcement, the narrow
-// window (left panel only) or the wide one, the help window.
+// the whole run. It tells the exercise every event of its own controls and
+// of the help window's (an input box's new text, a button pressed) and
+// carries out the operations that come back, on either window.
 class Form1 : public QWidget {
     Q_OBJECT
 public:
-    enum class PanelMode { Collapsed, Expanded };
+    using PanelMode = exercise::PanelMode;
 
     explicit Form1(QWidget *parent = nullptr);
     ~Form1() override;
 
-    PanelMode panelMode() const;
+    PanelMode panelMode() const { return m_exercise.panelMode(); }
     const urn::UrnCounts &counts() const { return m_exercise.counts(); }
 
 protected:
@@ -40,18 +40,17 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    // A change of an input box's text, typed, deleted or pasted.
-    void inputChanged(const char *box, const QString &text);
-    // A window to show is shown the way the learner asked (windowshowing.h).
-    void applyEffects(const exercise::Effects &effects,
-        windowshowing::ShownBy by = windowshowing::ShownBy::Pointer);
-    // A result with its working (working.h), kept with its box until the
-    // next press: the box's tooltip, and its description for a screen reader.
-    void writeResult(const exercise::ResultWrite &result);
+    // An event of either window, with the regional settings' separator.
+    void handle(exercise::Event event, windowshowing::ShownBy by = windowshowing::ShownBy::Pointer);
+    // Carries out what the exercise says, in order; a window to show is
+    // shown the way the learner asked (windowshowing.h), unless not yet
+    // showing (the start, before the first show()).
+    void apply(const exercise::Operations &operations, windowshowing::ShownBy by, bool showing);
+    const BuiltControls *controlsOf(const std::string &window) const;
+    void showWindow(const std::string &window, windowshowing::ShownBy by);
     // The help window is made and prepared when "Справка" goes down, so
     // that the click itself only has it shown.
     void prepareHelp();
-    void openHelp();
 
     // The decimal separator of the user's regional settings, in UTF-8.
     static QByteArray decimalSeparator();

@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The exercise in a browser. The core (C++ built to WebAssembly) holds the
-// windows' descriptions and every rule; this page draws the windows from
-// the descriptions, hands each event to the core and shows what it says.
+// windows' and the panels' descriptions and every rule; this page draws
+// them, hands each event to the core and carries out the operations it
+// answers with (exercise/json.md), one switch for all of them.
 import createCore from '../core/zadacha2core.js';
 import { AboutBox } from './aboutbox.js';
 import { Announcer } from './announcer.js';
@@ -11,11 +12,9 @@ import { cssFont } from './controls.js';
 import { ViewportFit } from './fit.js';
 import { decimalSeparator } from './locale.js';
 import { prepareOneCharacterBoxes, wireOneCharacterBox } from './onecharacterbox.js';
+import { PanelView } from './panelview.js';
 import { WindowView } from './windowview.js';
 
-const mainWindowName = 'Form1';
-// The windows reached only from the main one ("Справка" opens the help).
-const laterWindowNames = ['Form2'];
 const iconUrl = 'icons/zadacha2-16.svg';
 
 // Every face of the windows, loaded before anything is measured or drawn.
@@ -24,26 +23,44 @@ async function loadFonts(descriptions) {
     await Promise.all(fonts.map((font) => document.fonts.load(cssFont(font))));
 }
 
+// The browser's languages as they are now, as the desktop reads its
+// regional settings at each calculation.
+function currentSeparator() {
+    return decimalSeparator(navigator.languages);
+}
+
+// A seed for the random draws when the address gives none, as a decimal text.
+function freshSeed() {
+    const words = crypto.getRandomValues(new BigUint64Array(1));
+    return words[0].toString();
+}
+
 class ExercisePage {
-    constructor(core, mainDescription) {
+    constructor(core, windowNames, firstDescription) {
         this.core = core;
         this.exercise = new core.Exercise();
         this.screen = document.getElementById('screen');
+        this.panelArea = document.getElementById('panels') ?? document.body;
         this.fit = new ViewportFit(this.screen);
         this.announcer = new Announcer(document.getElementById('announcer'));
         this.windows = new Map();
+        this.panels = new Map();
+        this.laterWindowNames = windowNames.slice(1);
         this.later = null;
-        const main = this.addWindow(mainDescription);
-        this.apply(main, JSON.parse(this.exercise.load()));
-        this.showWindow(mainWindowName);
-        // The rest is made once the main window is drawn and the browser
+        this.addWindow(firstDescription);
+        this.apply(JSON.parse(this.exercise.start(location.hash, freshSeed(),
+            currentSeparator())));
+        // The rest is made once the first window is drawn and the browser
         // has nothing else to do, so that it never delays the start; a
         // browser without idle callbacks makes each part at its first use.
         if ('requestIdleCallback' in window) {
             requestAnimationFrame(() => {
                 requestIdleCallback(() => prepareOneCharacterBoxes());
                 requestIdleCallback(() => this.buildLater());
+                requestIdleCallback(() => this.buildPanels());
             });
+        } else {
+            this.buildPanels();
         }
     }
 
@@ -64,15 +81,27 @@ class ExercisePage {
     }
 
     async buildLaterParts() {
-        const descriptions = laterWindowNames.map(
+        const descriptions = this.laterWindowNames.map(
             (name) => JSON.parse(this.core.windowDescription(name)));
         await loadFonts(descriptions);
         for (const description of descriptions)
             this.addWindow(description);
-        const mainFont = this.windows.get(mainWindowName).description.fonts.Default;
+        const mainFont = this.windows.values().next().value.description.fonts.Default;
         this.aboutBox = new AboutBox(JSON.parse(this.core.aboutBoxDescription()), iconUrl,
             cssFont(mainFont));
         document.body.append(this.aboutBox.dialog);
+    }
+
+    // The panels around the windows, in the core's order, each showing at
+    // once what the core says it shows now.
+    buildPanels() {
+        for (const name of JSON.parse(this.core.panelNames())) {
+            const panel = new PanelView(JSON.parse(this.core.panelDescription(name)),
+                (control, pressed, text) => this.handle(name, control, pressed, text));
+            this.panels.set(name, panel);
+            this.panelArea.append(panel.element);
+            this.apply(JSON.parse(this.exercise.attach(name)));
+        }
     }
 
     wire(view) {
@@ -82,44 +111,71 @@ class ExercisePage {
                 wireOneCharacterBox(element,
                     (before, proposed, graphemeLength) =>
                         this.core.boxTextAfterEdit(before, proposed, graphemeLength),
-                    (text) => this.inputChanged(view, control.name, text));
+                    (text) => this.handle(view.name, control.name, false, text));
             } else if (control.kind === 'PushButton') {
                 // A click made by Enter or Space counts no mouse clicks.
                 element.addEventListener('click',
-                    (event) => this.press(view, control.name, event.detail === 0));
+                    (event) => this.handle(view.name, control.name, true, '',
+                        event.detail === 0));
             }
         }
     }
 
-    inputChanged(view, box, text) {
-        const { caption, text: captionText } = JSON.parse(this.exercise.inputChanged(box, text));
-        view.setText(caption, captionText);
+    handle(window, control, pressed, text, fromKeyboard = false) {
+        this.apply(JSON.parse(this.exercise.handle(window, control, pressed, text,
+            currentSeparator())), fromKeyboard);
     }
 
-    press(view, button, fromKeyboard) {
-        // The browser's languages as they are now, as the desktop reads its
-        // regional settings at each calculation.
-        const separator = decimalSeparator(navigator.languages);
-        this.apply(view, JSON.parse(this.exercise.press(view.name, button, separator)),
-            fromKeyboard);
+    // The window or panel an operation names; undefined for one not drawn
+    // (yet): what it shows comes with its attachment.
+    view(name) {
+        return this.windows.get(name) ?? this.panels.get(name);
     }
 
-    // What the core says a press or the load does.
-    apply(view, effects, fromKeyboard = false) {
-        for (const result of effects.results ?? [])
-            view.showResult(result);
-        if (effects.workingView)
-            view.showWorking(effects.workingView);
-        if (effects.clientWidth !== undefined)
-            this.windows.get(mainWindowName).setClientWidth(effects.clientWidth);
-        for (const [name, shown] of Object.entries(effects.visibility ?? {}))
-            view.setShown(name, shown);
-        if (effects.announcement)
-            this.announcer.announce(effects.announcement);
-        if (effects.window)
-            this.showWindow(effects.window, fromKeyboard);
-        if (effects.dialog)
-            this.openDialog(effects.dialog);
+    apply(operations, fromKeyboard = false) {
+        for (const operation of operations) {
+            switch (operation.op) {
+            case 'setText':
+                this.view(operation.window)?.setText(operation.control, operation.text);
+                break;
+            case 'setDescription':
+                this.view(operation.window)?.setDescription(operation.control, operation.text);
+                break;
+            case 'setShown':
+                this.view(operation.window)?.setShown(operation.control, operation.shown);
+                break;
+            case 'setClientWidth':
+                this.windows.get(operation.window)?.setClientWidth(operation.twips);
+                break;
+            case 'showWindow':
+                this.showWindow(operation.window, fromKeyboard);
+                break;
+            case 'openDialog':
+                this.openDialog(operation.dialog);
+                break;
+            case 'announce':
+                this.announcer.announce(operation.text);
+                break;
+            case 'showWorking':
+                this.windows.get(operation.window)?.showWorking(operation);
+                break;
+            case 'setList':
+                this.panels.get(operation.window)?.setList(operation.control, operation.items);
+                break;
+            case 'setPicture':
+                this.panels.get(operation.window)?.setPicture(operation.control,
+                    operation.accessibleName, operation.drawing);
+                break;
+            case 'setAddress':
+                // The address follows what the learner sees, adding no entry
+                // to the history.
+                history.replaceState(history.state, '',
+                    operation.fragment || `${location.pathname}${location.search}`);
+                break;
+            default:
+                break; // a kind this page does not draw
+            }
+        }
     }
 
     async openDialog(id) {
@@ -147,7 +203,8 @@ class ExercisePage {
 // core, so that the document has its faces when the window is first drawn.
 document.fonts.forEach((face) => face.load());
 const core = await createCore();
-const mainDescription = JSON.parse(core.windowDescription(mainWindowName));
-await loadFonts([mainDescription]);
-new ExercisePage(core, mainDescription);
+const windowNames = JSON.parse(core.windowNames());
+const firstDescription = JSON.parse(core.windowDescription(windowNames[0]));
+await loadFonts([firstDescription]);
+new ExercisePage(core, windowNames, firstDescription);
 document.documentElement.dataset.ready = 'true';

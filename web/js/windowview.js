@@ -150,19 +150,19 @@ export class WindowView {
 
     setText(name, text) {
         const element = this.control(name);
-        if (element instanceof HTMLInputElement)
+        if (element instanceof HTMLInputElement) {
             element.value = text;
-        else
+            element.scrollLeft = 0; // a box too narrow shows the text's beginning
+        } else
             element.textContent = text;
     }
 
-    // A result box's text, with its working as tooltip and description.
-    showResult({ box, text, working }) {
-        const element = this.control(box);
-        element.value = text;
-        element.scrollLeft = 0; // a box too narrow shows the text's beginning
-        element.title = working;
-        describe(element, working);
+    // What a control says beyond its text (a result's working): its
+    // tooltip and its description.
+    setDescription(name, text) {
+        const element = this.control(name);
+        element.title = text;
+        describe(element, text);
     }
 
     setShown(name, shown) {

@@ -17,7 +17,8 @@ if (!coreModule || !output || icons.length === 0) {
 }
 
 const core = await loadCore(coreModule);
-const mainWindow = JSON.parse(core.windowDescription('Form1'));
+// The window shown first names the app and gives its colour.
+const mainWindow = JSON.parse(core.windowDescription(JSON.parse(core.windowNames())[0]));
 
 const iconTypes = { png: 'image/png', svg: 'image/svg+xml' };
 function iconEntry(argument)

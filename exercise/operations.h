@@ -1,0 +1,125 @@
+// SPDX-FileCopyrightText: 2026 Zadacha 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "description.h"
+
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+// The one way between the exercise and a front end: the front end tells the
+// exercise each event of its windows and panels, and the exercise answers
+// with what to do, in order. Every operation names its window or panel and
+// its control as the descriptions do (description.h, panels.h); a front end
+// that does not draw that window or panel leaves the operation alone.
+namespace exercise {
+
+enum class EventKind {
+    TextChanged, // a box's or field's new text: typed, deleted or pasted
+    Pressed, // a button pressed, by a click, a key or a tap
+};
+
+struct Event {
+    std::string_view window; // a window's or a panel's name
+    std::string_view control;
+    EventKind kind = EventKind::Pressed;
+    std::string_view text = {}; // TextChanged: the new text, UTF-8
+    // The decimal separator of the learner's settings as they are now
+    // (UTF-8), for whatever the event writes in numbers.
+    std::string_view decimalSeparator = ",";
+};
+
+// A control's text: a caption, a box's contents, a status line.
+struct SetText {
+    std::string window, control, text;
+};
+
+// What a control says beyond its text: its tooltip, and its description for
+// a screen reader.
+struct SetDescription {
+    std::string window, control, text;
+};
+
+struct SetShown {
+    std::string window, control;
+    bool shown = true;
+};
+
+struct SetClientWidth {
+    std::string window;
+    int twips = 0;
+};
+
+// This window shown, every other one hidden.
+struct ShowWindow {
+    std::string window;
+};
+
+// A message box opened, modal, over the window shown.
+struct OpenDialog {
+    std::string dialog;
+};
+
+// Told to a screen reader once, politely.
+struct Announce {
+    std::string text;
+};
+
+// The working of the results just written, in view over an area of the
+// window until the next key or click.
+struct ShowWorking {
+    std::string window;
+    TwipsRect area;
+    std::string heading;
+    std::string text; // one line for each result
+};
+
+// A list's items, each with its depth (0: the top level), in order.
+struct ListItem {
+    int depth = 0;
+    std::string text;
+};
+struct SetList {
+    std::string window, control;
+    std::vector<ListItem> items;
+};
+
+// A picture in a coordinate space of its own, drawn by shapes in order; a
+// shape's role names its look (ink, fill) for the front end's theme.
+enum class ShapeKind {
+    Rect, // x, y, width, height
+    Circle, // centre x, centre y, radius
+    Line, // x1, y1, x2, y2
+    Polyline, // x, y pairs
+    Text, // x, y of the baseline's start
+};
+struct Shape {
+    ShapeKind kind = ShapeKind::Rect;
+    std::vector<double> coordinates;
+    std::string role;
+    std::string text = {}; // Text
+};
+struct Drawing {
+    double width = 0, height = 0;
+    std::vector<Shape> shapes;
+};
+struct SetPicture {
+    std::string window, control;
+    std::string accessibleName; // the picture's text alternative
+    Drawing drawing;
+};
+
+// The page's address fragment ("#…", or "" for none): the link to what the
+// learner sees, kept without adding to the history.
+struct SetAddress {
+    std::string fragment;
+};
+
+using Operation = std::variant<SetText, SetDescription, SetShown, SetClientWidth, ShowWindow,
+    OpenDialog, Announce, ShowWorking, SetList, SetPicture, SetAddress>;
+using Operations = std::vector<Operation>;
+
+} // namespace exercise

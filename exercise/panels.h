@@ -1,0 +1,72 @@
+// SPDX-FileCopyrightText: 2026 Zadacha 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "operations.h"
+
+#include <memory>
+#include <span>
+#include <string_view>
+#include <vector>
+
+// What the web page shows around the windows, as data: panels in flow
+// layout, each a heading and its elements in reading and tab order. A front
+// end lays them out with its own flow (no twips); the texts, names and
+// accessible texts are all here, and what changes them comes as operations.
+namespace exercise {
+
+enum class ElementKind {
+    Heading, // a heading inside the panel, below the panel's own
+    Paragraph,
+    Field, // a labelled one-line field the learner types into
+    Button,
+    Output, // a text the exercise rewrites, beside what it is about
+    Status, // a status line: its changes are announced
+    List, // a nested list (SetList)
+    Picture, // a drawing with its text alternative (SetPicture)
+};
+
+struct PanelElement {
+    const char *name;
+    ElementKind kind;
+    const char *text = ""; // a heading's, paragraph's or button's text, a field's label
+    const char *accessibleName = nullptr; // nullptr: the text
+    // Output: the field it is about, which it describes for a screen
+    // reader. Field: the button that Enter in it presses.
+    const char *partner = nullptr;
+};
+
+struct PanelSpec {
+    const char *name;
+    const char *heading;
+    std::span<const PanelElement> elements;
+};
+
+class Exercise;
+
+// The rules of one panel.
+class PanelRules {
+public:
+    virtual ~PanelRules() = default;
+
+    // The panel's description, which lives as long as the program.
+    virtual const PanelSpec &spec() const = 0;
+
+    // What the panel shows when a front end first draws it.
+    virtual Operations attached(const Exercise &exercise) = 0;
+
+    // An event of one of the panel's elements.
+    virtual Operations handle(const Event &event, Exercise &exercise) = 0;
+
+    // The window's counts changed: typed, or set by the exercise.
+    virtual Operations countsChanged(const Exercise &exercise) = 0;
+};
+
+// The page's panels, in the page's order, made new for one exercise.
+std::vector<std::unique_ptr<PanelRules>> makePanels();
+
+// Their descriptions, in the same order.
+std::vector<const PanelSpec *> panelSpecs();
+
+} // namespace exercise

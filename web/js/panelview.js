@@ -1,0 +1,205 @@
+// SPDX-FileCopyrightText: 2026 Zadacha 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// A panel of the page beside the windows, drawn from the core's description
+// (exercise/panels.h) in the page's own flow layout: a section with its
+// heading, then its elements in reading and tab order. It holds no text of
+// its own; the core's operations change it.
+import { describe } from './controls.js';
+
+const svgNamespace = 'http://www.w3.org/2000/svg';
+
+let panelCount = 0;
+
+function svgElement(name, attributes) {
+    const element = document.createElementNS(svgNamespace, name);
+    for (const [key, value] of Object.entries(attributes))
+        element.setAttribute(key, value);
+    return element;
+}
+
+// One shape of a drawing (operations.h): its role is its class, which the
+// page's style gives its look in the light and the dark scheme.
+function shapeElement({ kind, coordinates: c, role, text }) {
+    const className = `shape-${role}`;
+    switch (kind) {
+    case 'Rect':
+        return svgElement('rect', { x: c[0], y: c[1], width: c[2], height: c[3], class: className });
+    case 'Circle':
+        return svgElement('circle', { cx: c[0], cy: c[1], r: c[2], class: className });
+    case 'Line':
+        return svgElement('line', { x1: c[0], y1: c[1], x2: c[2], y2: c[3], class: className });
+    case 'Polyline': {
+        const points = [];
+        for (let i = 0; i + 1 < c.length; i += 2)
+            points.push(`${c[i]},${c[i + 1]}`);
+        return svgElement('polyline', { points: points.join(' '), class: className });
+    }
+    case 'Text': {
+        const element = svgElement('text', { x: c[0], y: c[1], class: className });
+        element.textContent = text;
+        return element;
+    }
+    default:
+        return null;
+    }
+}
+
+// Nested lists from items with depths, each item's sublist inside it.
+function nestedList(items) {
+    const root = document.createElement('ul');
+    const stack = [{ list: root, lastItem: null }];
+    for (const { depth, text } of items) {
+        while (stack.length - 1 > depth)
+            stack.pop();
+        while (stack.length - 1 < depth) {
+            const parent = stack.at(-1).lastItem ?? stack.at(-1).list;
+            const list = document.createElement('ul');
+            parent.append(list);
+            stack.push({ list, lastItem: null });
+        }
+        const item = document.createElement('li');
+        item.textContent = text;
+        stack.at(-1).list.append(item);
+        stack.at(-1).lastItem = item;
+    }
+    return root;
+}
+
+export class PanelView {
+    // onEvent(control, pressed, text): a button pressed (true) or a
+    // field's new text (false).
+    constructor(description, onEvent) {
+        this.description = description;
+        this.name = description.name;
+        this.elements = new Map();
+        const id = `panel-${++panelCount}`;
+        this.element = document.createElement('section');
+        this.element.className = 'panel';
+        this.element.dataset.panel = this.name;
+        this.element.setAttribute('aria-labelledby', `${id}-heading`);
+        const heading = document.createElement('h2');
+        heading.id = `${id}-heading`;
+        heading.textContent = description.heading;
+        this.element.append(heading);
+        for (const element of description.elements)
+            this.element.append(this.createElement(element, `${id}-${element.name}`, onEvent));
+        for (const element of description.elements)
+            this.link(element);
+    }
+
+    createElement(element, id, onEvent) {
+        let node;
+        switch (element.kind) {
+        case 'Heading':
+            node = document.createElement('h3');
+            node.textContent = element.text;
+            break;
+        case 'Paragraph':
+            node = document.createElement('p');
+            node.textContent = element.text;
+            break;
+        case 'Field': {
+            node = document.createElement('div');
+            node.className = 'panel-field';
+            const label = document.createElement('label');
+            label.textContent = element.text;
+            label.htmlFor = id;
+            const input = document.createElement('input');
+            input.id = id;
+            input.type = 'text';
+            input.autocomplete = 'off';
+            input.spellcheck = false;
+            input.addEventListener('input', () => onEvent(element.name, false, input.value));
+            node.append(label, input);
+            this.elements.set(element.name, input);
+            return node;
+        }
+        case 'Button':
+            node = document.createElement('button');
+            node.type = 'button';
+            node.textContent = element.text;
+            node.addEventListener('click', () => onEvent(element.name, true, ''));
+            break;
+        case 'Output':
+            node = document.createElement('output');
+            node.textContent = element.text;
+            break;
+        case 'Status':
+            node = document.createElement('p');
+            node.setAttribute('role', 'status');
+            node.textContent = element.text;
+            break;
+        case 'List':
+            node = document.createElement('div');
+            node.className = 'panel-list';
+            node.setAttribute('role', 'group');
+            break;
+        case 'Picture':
+            node = svgElement('svg', { role: 'img', class: 'panel-picture' });
+            break;
+        default:
+            node = document.createElement('div');
+        }
+        node.id = id;
+        if (element.accessibleName)
+            node.setAttribute('aria-label', element.accessibleName);
+        this.elements.set(element.name, node);
+        return node;
+    }
+
+    // An output describes the field it is about; Enter in a field presses
+    // its button.
+    link(element) {
+        const node = this.elements.get(element.name);
+        const partner = element.partner && this.elements.get(element.partner);
+        if (!partner)
+            return;
+        if (element.kind === 'Output')
+            partner.setAttribute('aria-describedby', node.id);
+        else if (element.kind === 'Field') {
+            node.addEventListener('keydown', (event) => {
+                if (event.key === 'Enter' && !event.isComposing) {
+                    event.preventDefault();
+                    partner.click();
+                }
+            });
+        }
+    }
+
+    control(name) {
+        const element = this.elements.get(name);
+        if (!element)
+            throw new Error(`No element ${name} in ${this.name}`);
+        return element;
+    }
+
+    setText(name, text) {
+        const element = this.control(name);
+        if (element instanceof HTMLInputElement)
+            element.value = text;
+        else
+            element.textContent = text;
+    }
+
+    setDescription(name, text) {
+        const element = this.control(name);
+        element.title = text;
+        describe(element, text);
+    }
+
+    setShown(name, shown) {
+        this.control(name).toggleAttribute('hidden', !shown);
+    }
+
+    setList(name, items) {
+        this.control(name).replaceChildren(nestedList(items));
+    }
+
+    setPicture(name, accessibleName, drawing) {
+        const svg = this.control(name);
+        svg.setAttribute('viewBox', `0 0 ${drawing.width} ${drawing.height}`);
+        svg.setAttribute('aria-label', accessibleName);
+        svg.replaceChildren(...drawing.shapes.map(shapeElement).filter(Boolean));
+    }
+}
