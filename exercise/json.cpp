@@ -435,6 +435,24 @@ std::string panelJson(const PanelSpec &panel)
     return json.take();
 }
 
+std::string lookJson(const Look &look)
+{
+    JsonWriter json;
+    json.beginObject();
+    json.key("text").value(look.text).key("outline").value(look.outline);
+    json.key("focus").value(look.focus).key("buttonFace").value(look.buttonFace);
+    json.key("base").value(look.base).key("disabledBase").value(look.disabledBase);
+    json.key("disabledText").value(look.disabledText);
+    json.key("neutralWindow").value(look.neutralWindow);
+    json.key("balloonBase").value(look.balloonBase);
+    json.key("balloonPadding").value(look.balloonPadding);
+    json.key("frameCaptionIndent").value(look.frameCaptionIndent);
+    json.key("frameCaptionGap").value(look.frameCaptionGap);
+    json.key("twipsPerPixel").value(kTwipsPerPixel);
+    json.endObject();
+    return json.take();
+}
+
 std::string namesJson(std::span<const std::string_view> names)
 {
     JsonWriter json;

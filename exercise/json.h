@@ -4,6 +4,7 @@
 #pragma once
 
 #include "description.h"
+#include "look.h"
 #include "operations.h"
 #include "panels.h"
 
@@ -21,6 +22,7 @@ std::string messageBoxJson(const MessageBoxSpec &box);
 // The operations of an event, in order, as an array of objects (json.md).
 std::string operationsJson(const Operations &operations);
 std::string panelJson(const PanelSpec &panel);
+std::string lookJson(const Look &look);
 // Names as an array of strings.
 std::string namesJson(std::span<const std::string_view> names);
 // What a call with a name that names nothing answers: {"error": message}.

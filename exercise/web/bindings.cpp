@@ -7,6 +7,7 @@
 
 #include "description.h"
 #include "json.h"
+#include "look.h"
 #include "onecharacter.h"
 #include "panels.h"
 #include "rules.h"
@@ -52,6 +53,11 @@ std::string panelNames()
     for (const exercise::PanelSpec *panel : exercise::panelSpecs())
         names.push_back(panel->name);
     return exercise::namesJson(names);
+}
+
+std::string lookDescription()
+{
+    return exercise::lookJson(exercise::look());
 }
 
 std::string aboutBoxDescription()
@@ -110,6 +116,8 @@ EMSCRIPTEN_BINDINGS(zadacha2core)
     emscripten::function("panelNames", &panelNames);
     emscripten::function("panelDescription", &panelDescription);
     emscripten::function("aboutBoxDescription", &aboutBoxDescription);
+    emscripten::function("lookDescription", &lookDescription);
+    emscripten::function("twipsToPixels", &exercise::twipsToPixels);
     emscripten::function("boxTextAfterEdit", &boxTextAfterEdit);
     emscripten::class_<JsExercise>("Exercise")
         .constructor<>()

@@ -13,6 +13,7 @@
 #include "fonts.h"
 #include "form1.h"
 #include "form2.h"
+#include "look.h"
 #include "programpalette.h"
 #include "windowtesting.h"
 
@@ -255,6 +256,7 @@ private slots:
     void labelsLegible();
     void outlines();
     void focusShown();
+    void drawnInTheCoresLook();
     void frames_data();
     void frames();
     void informationBox();
@@ -471,6 +473,29 @@ void TestLook::focusShown()
         qPrintable(focusedBox.name() + u" against "_s + otherBox.name()));
     QVERIFY2(contrast(focusedButton, otherButton) >= 3,
         qPrintable(focusedButton.name() + u" against "_s + otherButton.name()));
+}
+
+// The colours the web page draws too come from the exercise's look, on the
+// screen as in the palette.
+void TestLook::drawnInTheCoresLook()
+{
+    Form1 form;
+    QVERIFY(urntest::showActive(form));
+    const QImage image = picture(&form);
+    const qreal ratio = image.devicePixelRatio();
+    const auto at = [&](const char *name, qreal dx) {
+        const QRect box = deviceBox(control(form, name), ratio);
+        return image.pixelColor(box.left() + int(dx * ratio), box.center().y());
+    };
+    const exercise::Look &look = exercise::look();
+    const auto colour = [](exercise::Rgb rgb) { return QColor(rgb.red, rgb.green, rgb.blue); };
+    QCOMPARE(at("Text5", 0.5), colour(look.outline)); // an outline
+    QCOMPARE(at("Text6", 1.5), colour(look.focus)); // the ring of the first focus
+    QCOMPARE(at("Text5", 6), colour(look.base)); // an input box, empty
+    QCOMPARE(at("Text7", 6), colour(look.disabledBase)); // a result box, empty
+    const QPalette palette = control(form, "Text7")->palette();
+    QCOMPARE(palette.color(QPalette::Disabled, QPalette::Text), colour(look.disabledText));
+    QCOMPARE(palette.color(QPalette::Active, QPalette::ToolTipBase), colour(look.balloonBase));
 }
 
 void TestLook::frames_data()

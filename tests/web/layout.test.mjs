@@ -4,7 +4,7 @@
 // Every control where the core's table puts it, at 100 % and at 200 %
 // zoom and scaled down on a phone; captions to the code point; stacking;
 // frames; the statement's row numbers; the faces.
-import { control, description, expect, test, twipsToPixels } from './fixtures.mjs';
+import { askCore, control, description, expect, test, twipsToPixels } from './fixtures.mjs';
 
 // Shows a window in the state in which the whole table is visible: the
 // main window expanded, or the help window.
@@ -333,3 +333,40 @@ test('every text is drawn in the page\'s own PT Sans, results and all', async ({
             expect(font.isCustomFont, `${font.familyName} drawn in a control`).toBe(true);
     }
 });
+
+// The colours and spacings that the desktop draws too are the core's look.
+test('outlines, boxes, focus, greyed results, balloon and captions are the core\'s look',
+    async ({ exercise }) => {
+        const look = await askCore(exercise, () => JSON.parse(testCore.lookDescription()));
+        const rgb = (hex) => `rgb(${[1, 3, 5].map((i) => parseInt(hex.slice(i, i + 2), 16))
+            .join(', ')})`;
+        await control(exercise, 'Form1', 'Command1').click();
+        await control(exercise, 'Form1', 'Text1').focus(); // neither a key nor a click
+        const styles = await exercise.evaluate(() => {
+            const style = (selector) => getComputedStyle(document.querySelector(selector));
+            const captionStyle = style('#Form1 .frame-caption');
+            return {
+                inputBorder: style('#Form1-Text2').borderTopColor,
+                inputBase: style('#Form1-Text2').backgroundColor,
+                focused: style('#Form1-Text1').borderTopColor,
+                resultBase: style('#Form1-Text7').backgroundColor,
+                resultText: style('#Form1-Text7').webkitTextFillColor,
+                buttonBorder: style('#Form1-Command1').borderTopColor,
+                balloonBase: style('#Form1 .working-balloon').backgroundColor,
+                balloonInset: parseFloat(style('#Form1 .working-balloon').paddingTop)
+                    + parseFloat(style('#Form1 .working-balloon').borderTopWidth),
+                captionIndent: parseFloat(captionStyle.left) + parseFloat(captionStyle.paddingLeft),
+            };
+        });
+        expect(styles).toEqual({
+            inputBorder: rgb(look.outline),
+            inputBase: rgb(look.base),
+            focused: rgb(look.focus),
+            resultBase: rgb(look.disabledBase),
+            resultText: rgb(look.disabledText),
+            buttonBorder: rgb(look.outline),
+            balloonBase: rgb(look.balloonBase),
+            balloonInset: look.balloonPadding,
+            captionIndent: look.frameCaptionIndent,
+        });
+    });

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "programpalette.h"
 
+#include "look.h"
+
 #include <iterator>
 
 namespace {
@@ -16,26 +18,33 @@ struct RoleColours {
     QRgb disabled;
 };
 
+constexpr QRgb rgb(exercise::Rgb colour)
+{
+    return qRgb(colour.red, colour.green, colour.blue);
+}
+
+// The roles that the web page draws too take the exercise's look.
+constexpr const exercise::Look &kLook = exercise::look();
 constexpr RoleColours kRoles[] = {
-    { QPalette::WindowText, 0x000000, 0x555555 },
-    { QPalette::Button, 0xEFEFEF, 0xEFEFEF },
+    { QPalette::WindowText, rgb(kLook.text), rgb(kLook.disabledText) },
+    { QPalette::Button, rgb(kLook.buttonFace), rgb(kLook.buttonFace) },
     { QPalette::Light, 0xFFFFFF, 0xFFFFFF },
     { QPalette::Midlight, 0xCACACA, 0xCACACA },
     { QPalette::Dark, 0x9F9F9F, 0xBEBEBE },
     { QPalette::Mid, 0xB8B8B8, 0xB8B8B8 },
-    { QPalette::Text, 0x000000, 0x555555 },
+    { QPalette::Text, rgb(kLook.text), rgb(kLook.disabledText) },
     { QPalette::BrightText, 0xFFFFFF, 0xFFFFFF },
-    { QPalette::ButtonText, 0x000000, 0x555555 },
-    { QPalette::Base, 0xFFFFFF, 0xEFEFEF },
+    { QPalette::ButtonText, rgb(kLook.text), rgb(kLook.disabledText) },
+    { QPalette::Base, rgb(kLook.base), rgb(kLook.disabledBase) },
     { QPalette::Shadow, 0x767676, 0xB1B1B1 },
-    { QPalette::Highlight, 0x2A6FA8, 0x919191 },
+    { QPalette::Highlight, rgb(kLook.focus), 0x919191 },
     { QPalette::HighlightedText, 0xFFFFFF, 0xFFFFFF },
-    { QPalette::Link, 0x0000EE, 0x555555 },
-    { QPalette::LinkVisited, 0x551A8B, 0x555555 },
+    { QPalette::Link, 0x0000EE, rgb(kLook.disabledText) },
+    { QPalette::LinkVisited, 0x551A8B, rgb(kLook.disabledText) },
     { QPalette::AlternateBase, 0xF7F7F7, 0xF7F7F7 },
-    { QPalette::ToolTipBase, 0xFFFFDC, 0xFFFFDC },
-    { QPalette::ToolTipText, 0x000000, 0x000000 },
-    { QPalette::PlaceholderText, 0x555555, 0x555555 },
+    { QPalette::ToolTipBase, rgb(kLook.balloonBase), rgb(kLook.balloonBase) },
+    { QPalette::ToolTipText, rgb(kLook.text), rgb(kLook.text) },
+    { QPalette::PlaceholderText, rgb(kLook.disabledText), rgb(kLook.disabledText) },
 };
 static_assert(std::size(kRoles) == QPalette::NColorRoles - 2, "every role but Window and NoRole");
 

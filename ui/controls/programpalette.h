@@ -2,10 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "coredescription.h"
+#include "look.h"
+
 #include <QColor>
 #include <QPalette>
 
-// The program's own colours. Its windows have fixed light backgrounds, so
+// The program's own colours, those of the exercise's look (look.h) where
+// the page draws the same. Its windows have fixed light backgrounds, so
 // everything drawn on them has fixed colours too: one palette with every
 // role of every colour group set, which no desktop theme (GTK, KDE colour
 // schemes, dark or high-contrast themes) fills in or replaces. Text is
@@ -15,14 +19,14 @@ namespace programpalette {
 
 // The window colour of what has no fixed background of its own: the
 // information box, context menus.
-inline const QColor kNeutralWindow = QColor(0xEF, 0xEF, 0xEF);
+inline const QColor kNeutralWindow = qColor(exercise::look().neutralWindow);
 
 // The outline of text boxes, push buttons and frames: at least 3 : 1
 // against the main window's C0FFC0 and the help window's FFC0FF.
-inline const QColor kOutline = QColor(0x70, 0x70, 0x70);
+inline const QColor kOutline = qColor(exercise::look().outline);
 
 // Marks the control that has the keyboard focus.
-inline const QColor kFocus = QColor(0x2A, 0x6F, 0xA8);
+inline const QColor kFocus = qColor(exercise::look().focus);
 
 } // namespace programpalette
 

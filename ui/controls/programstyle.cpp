@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Zadacha 2 developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "programstyle.h"
+#include "look.h"
 
 #include "programpalette.h"
 
@@ -24,8 +25,8 @@ const QColor kOutlineBackdrop = programpalette::kOutline.lighter(140);
 
 // Where a frame's caption starts, and the gap the border leaves on either
 // side of it, in device-independent pixels.
-constexpr qreal kCaptionIndent = 8;
-constexpr qreal kCaptionGap = 2;
+constexpr qreal kCaptionIndent = exercise::look().frameCaptionIndent;
+constexpr qreal kCaptionGap = exercise::look().frameCaptionGap;
 
 // A second ring just inside the outline, in the focus colour, so that the
 // control with the focus stands out from the others, which have the same

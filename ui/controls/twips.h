@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "look.h"
+
 #include <QPointF>
 #include <QRect>
 
@@ -10,12 +12,12 @@
 // Qt scales device-independent pixels on high-DPI screens by itself.
 namespace twips {
 
-constexpr int kPerPixel = 15;
+constexpr int kPerPixel = exercise::kTwipsPerPixel;
 
-// Rounded to the nearest pixel (all layout values are non-negative).
+// The exercise's one rule (look.h).
 constexpr int toPixels(int value)
 {
-    return (value + kPerPixel / 2) / kPerPixel;
+    return exercise::twipsToPixels(value);
 }
 
 constexpr QRect rect(int left, int top, int width, int height)

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "workingballoon.h"
+#include "look.h"
 
 #include "fonts.h"
 
@@ -13,7 +14,7 @@
 
 namespace {
 
-constexpr int kPadding = 4; // pixels between the outline and the text
+constexpr int kPadding = exercise::look().balloonPadding; // outline to text
 
 // Static text named by what it shows.
 class AccessibleBalloon : public QAccessibleWidget {

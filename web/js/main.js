@@ -13,6 +13,7 @@ import { ViewportFit } from './fit.js';
 import { decimalSeparator } from './locale.js';
 import { prepareOneCharacterBoxes, wireOneCharacterBox } from './onecharacterbox.js';
 import { PanelView } from './panelview.js';
+import { usePixelRule } from './twips.js';
 import { WindowView } from './windowview.js';
 
 const iconUrl = 'icons/zadacha2-16.svg';
@@ -203,6 +204,7 @@ class ExercisePage {
 // core, so that the document has its faces when the window is first drawn.
 document.fonts.forEach((face) => face.load());
 const core = await createCore();
+usePixelRule(core.twipsToPixels);
 const windowNames = JSON.parse(core.windowNames());
 const firstDescription = JSON.parse(core.windowDescription(windowNames[0]));
 await loadFonts([firstDescription]);
