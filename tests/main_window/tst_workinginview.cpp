@@ -6,7 +6,8 @@
 // covers no control of the window, whole, until the next key or click.
 
 #include "form1.h"
-#include "form1layout.h"
+#include "rules.h"
+#include "twips.h"
 #include "windowtesting.h"
 #include "workedurns.h"
 #include "working.h"
@@ -24,6 +25,16 @@
 #include <vector>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// Where the exercise says a working is shown, in pixels.
+QRect workingArea(const exercise::TwipsRect &area)
+{
+    return twips::rect(area.left, area.top, area.width, area.height);
+}
+
+} // namespace
 
 namespace {
 
@@ -167,8 +178,9 @@ void TestWorkingInView::shownAfterEachPress()
 
     // In view, in the area for it, over no control; the right panel's own
     // area only while that panel shows.
-    const QRect area = button == u"Command4"_s && expanded ? form1layout::kRightWorkingArea
-                                                           : form1layout::kLeftWorkingArea;
+    const QRect area = button == u"Command4"_s && expanded
+        ? workingArea(exercise::kRightWorkingArea)
+        : workingArea(exercise::kLeftWorkingArea);
     QVERIFY(form.rect().contains(balloon->geometry()));
     QVERIFY(area.contains(balloon->geometry()));
     for (const QWidget *control : controlsOf(form)) {
@@ -214,7 +226,8 @@ void TestWorkingInView::longestWorkingsShowWhole()
     auto *balloon = urntest::control<WorkingBalloon>(form, "WorkingBalloon");
     // The balloon is as tall as its wrapped text needs, and is cut to its
     // area only when the text is taller.
-    const QRect area = expanded ? form1layout::kRightWorkingArea : form1layout::kLeftWorkingArea;
+    const QRect area
+        = workingArea(expanded ? exercise::kRightWorkingArea : exercise::kLeftWorkingArea);
     int tallest = 0;
     for (const QString &counts : urns) {
         type(form, counts);

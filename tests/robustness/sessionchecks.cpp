@@ -6,6 +6,7 @@
 #include "captions.h"
 #include "form1layout.h"
 #include "probability.h"
+#include "rules.h"
 #include "twips.h"
 #include "urncounts.h"
 #include "windowtesting.h"
@@ -172,7 +173,7 @@ QString checkInvariants(
     // Line2 follow it.
     const bool expanded = expected.panelMode() == Form1::PanelMode::Expanded;
     const int width = twips::toPixels(
-        expanded ? form1layout::kExpandedClientWidth : form1layout::kCollapsedClientWidth);
+        expanded ? exercise::mainWindow().clientWidth : exercise::kCollapsedClientWidth);
     if (form.panelMode() != expected.panelMode() || form.width() != width
         || urntest::control<QWidget>(form, "Line2")->isHidden() == expanded)
         return QStringLiteral(
