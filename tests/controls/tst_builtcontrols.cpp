@@ -26,13 +26,13 @@ using enum ControlKind;
 
 // clang-format off
 const ControlRow kTable[] = {
-    {.name = "Command1", .kind = PushButton, .left = 150, .top = 1500, .width = 900, .height = 375,
-     .tabIndex = 1, .text = "Расчет"},
-    {.name = "Text1", .kind = TextBox, .left = 150, .top = 150, .width = 495, .height = 285,
-     .tabIndex = 0, .parent = "Frame1"},
-    {.name = "Frame1", .kind = Frame, .left = 0, .top = 0, .width = 1500, .height = 1200,
-     .text = "Р(А)"},
-    {.name = "Line1", .kind = Line, .left = 0, .top = 1350, .width = 1500, .height = 1350},
+    {{.name = "Command1", .kind = PushButton, .left = 150, .top = 1500, .width = 900, .height = 375,
+      .tabIndex = 1, .text = "Расчет"}},
+    {{.name = "Text1", .kind = TextBox, .left = 150, .top = 150, .width = 495, .height = 285,
+      .tabIndex = 0, .parent = "Frame1"}},
+    {{.name = "Frame1", .kind = Frame, .left = 0, .top = 0, .width = 1500, .height = 1200,
+      .text = "Р(А)"}},
+    {{.name = "Line1", .kind = Line, .left = 0, .top = 1350, .width = 1500, .height = 1350}},
 };
 // clang-format on
 
