@@ -3,7 +3,11 @@
 
 #include "description.h"
 
+#include "look.h"
+
 #include <algorithm>
+#include <cstdlib>
+#include <utility>
 
 namespace exercise {
 
@@ -41,6 +45,40 @@ int lineStepPixels(FontRole font, LineStep step)
 int lineStepPixels(const ControlSpec &control)
 {
     return lineStepPixels(control.font, control.lineStep);
+}
+
+LineDrawing lineDrawing(const ControlSpec &line)
+{
+    const int x1 = twipsToPixels(line.left), y1 = twipsToPixels(line.top);
+    const int x2 = twipsToPixels(line.width), y2 = twipsToPixels(line.height);
+    const int margin = line.pen.width;
+    LineDrawing drawing {
+        .left = std::min(x1, x2) - margin,
+        .top = std::min(y1, y2) - margin,
+        .width = std::abs(x2 - x1) + 2 * margin + 1,
+        .height = std::abs(y2 - y1) + 2 * margin + 1,
+        .x1 = 0,
+        .y1 = 0,
+        .x2 = 0,
+        .y2 = 0,
+        .slanted = x1 != x2 && y1 != y2,
+    };
+    const double offset = line.pen.width % 2 ? 0.5 : 0.0;
+    double first[2] = { double(x1), double(y1) };
+    double last[2] = { double(x2), double(y2) };
+    double centre[2] = { offset, offset };
+    if (!drawing.slanted) {
+        const int along = x1 == x2 ? 1 : 0; // the coordinate the line runs along
+        centre[along] = 0.0;
+        if (first[along] > last[along])
+            std::swap(first, last);
+        last[along] += 1; // through the last pixel
+    }
+    drawing.x1 = first[0] - drawing.left + centre[0];
+    drawing.y1 = first[1] - drawing.top + centre[1];
+    drawing.x2 = last[0] - drawing.left + centre[0];
+    drawing.y2 = last[1] - drawing.top + centre[1];
+    return drawing;
 }
 
 const WindowSpec *windowNamed(std::string_view name)

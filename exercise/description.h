@@ -112,6 +112,22 @@ struct ControlSpec {
     LineStep lineStep = LineStep::Height; // labels
 };
 
+// Where a line control is painted, in device-independent pixels: the box it
+// is drawn in, placed in its parent, and its pen's path inside that box. A
+// pixel line at x covers the pixel column x .. x + 1; the box covers the pen
+// on both sides. Across itself an odd width is centred on a pixel's middle,
+// an even one on the boundary between two, so that an upright line fills
+// whole pixels and stays sharp at any scale; along itself an upright line
+// covers the pixels of both end points with flat ends, so that it and its
+// dashes begin and end on pixel boundaries. A slanted line is smoothed and
+// has round ends.
+struct LineDrawing {
+    int left, top, width, height;
+    double x1, y1, x2, y2;
+    bool slanted;
+};
+LineDrawing lineDrawing(const ControlSpec &line);
+
 // A line step of a face in device-independent pixels.
 int lineStepPixels(FontRole font, LineStep step);
 // A label's line step in device-independent pixels.

@@ -207,6 +207,13 @@ namespace {
             json.endArray();
         }
         if (c.kind == ControlKind::Line) {
+            const LineDrawing drawing = lineDrawing(c);
+            json.key("drawing").beginObject();
+            json.key("left").value(drawing.left).key("top").value(drawing.top);
+            json.key("width").value(drawing.width).key("height").value(drawing.height);
+            json.key("x1").value(drawing.x1).key("y1").value(drawing.y1);
+            json.key("x2").value(drawing.x2).key("y2").value(drawing.y2);
+            json.key("slanted").value(drawing.slanted).endObject();
             json.key("pen").beginObject().key("colour").value(c.pen.colour);
             json.key("width").value(c.pen.width);
             json.key("style").value(c.pen.style == PenStyle::Dash ? "Dash" : "Solid");

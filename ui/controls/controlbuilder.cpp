@@ -94,7 +94,7 @@ QWidget *createControl(const ControlRow &row, QWidget *parent)
         break;
     }
     case ControlKind::Line:
-        widget = new LineControl(twips::point(spec.left, spec.top),
+        widget = new LineControl(exercise::lineDrawing(spec), twips::point(spec.left, spec.top),
             twips::point(spec.width, spec.height),
             { qColor(spec.pen.colour), spec.pen.width,
                 spec.pen.style == exercise::PenStyle::Dash ? Qt::DashLine : Qt::SolidLine },

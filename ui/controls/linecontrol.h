@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "description.h"
+
 #include <QColor>
 #include <QWidget>
 
@@ -18,8 +20,10 @@ public:
         Qt::PenStyle style = Qt::SolidLine;
     };
 
-    // from and to are pixel positions in the parent's coordinates.
-    LineControl(QPointF from, QPointF to, const Pen &pen, QWidget *parent = nullptr);
+    // drawing: where the exercise says the line is painted; from and to are
+    // its end points in the parent's pixels.
+    LineControl(const exercise::LineDrawing &drawing, QPointF from, QPointF to, const Pen &pen,
+        QWidget *parent = nullptr);
 
     QPointF from() const { return m_from; }
     QPointF to() const { return m_to; }
@@ -29,6 +33,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    exercise::LineDrawing m_drawing;
     QPointF m_from;
     QPointF m_to;
     Pen m_pen;

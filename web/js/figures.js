@@ -25,45 +25,22 @@ function placeSvg(svg, left, top, width, height) {
     svg.setAttribute('viewBox', `0 0 ${width} ${height}`);
 }
 
-// A line between two points in twips. A pixel line at x covers the pixel
-// column x .. x + 1; the element covers the pen on both sides.
+// A line, painted where the core says (its drawing: the box in pixels and
+// the pen's path in it): upright lines crisp with flat ends, slanted ones
+// smoothed with round ends.
 export function createLine(control) {
-    const { pen } = control;
-    const from = { x: toPixels(control.x1), y: toPixels(control.y1) };
-    const to = { x: toPixels(control.x2), y: toPixels(control.y2) };
-    const margin = pen.width;
-    const origin = { x: Math.min(from.x, to.x) - margin, y: Math.min(from.y, to.y) - margin };
-    const width = Math.abs(to.x - from.x) + 2 * margin + 1;
-    const height = Math.abs(to.y - from.y) + 2 * margin + 1;
-
+    const { pen, drawing } = control;
     const svg = svgElement('svg', { class: 'control figure' });
-    placeSvg(svg, origin.x, origin.y, width, height);
-
-    const diagonal = from.x !== to.x && from.y !== to.y;
-    let first = from;
-    let last = to;
-    // Across itself an odd width is centred on a pixel's middle, an even one
-    // on the boundary between two; along itself an upright line covers the
-    // pixels of both end points, with flat ends, so that it and its dashes
-    // begin and end on pixel boundaries. Slanted lines get round ends.
-    const offset = pen.width % 2 ? 0.5 : 0;
-    let centre = { x: offset, y: offset };
-    if (!diagonal) {
-        const vertical = from.x === to.x;
-        centre = vertical ? { x: offset, y: 0 } : { x: 0, y: offset };
-        if (vertical ? first.y > last.y : first.x > last.x)
-            [first, last] = [last, first];
-        last = vertical ? { x: last.x, y: last.y + 1 } : { x: last.x + 1, y: last.y };
-    }
+    placeSvg(svg, drawing.left, drawing.top, drawing.width, drawing.height);
     const line = svgElement('line', {
-        x1: first.x - origin.x + centre.x,
-        y1: first.y - origin.y + centre.y,
-        x2: last.x - origin.x + centre.x,
-        y2: last.y - origin.y + centre.y,
+        x1: drawing.x1,
+        y1: drawing.y1,
+        x2: drawing.x2,
+        y2: drawing.y2,
         stroke: pen.colour,
         'stroke-width': pen.width,
-        'stroke-linecap': diagonal ? 'round' : 'butt',
-        'shape-rendering': diagonal ? 'geometricPrecision' : 'crispEdges',
+        'stroke-linecap': drawing.slanted ? 'round' : 'butt',
+        'shape-rendering': drawing.slanted ? 'geometricPrecision' : 'crispEdges',
     });
     if (pen.style === 'Dash')
         line.setAttribute('stroke-dasharray', dashPattern.map((d) => d * pen.width).join(' '));
