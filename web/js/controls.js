@@ -52,6 +52,28 @@ export function setTextLines(element, font, lineHeight) {
     element.style.setProperty('--baseline-shift', `${shift}px`);
 }
 
+// What the core's operations do to an element of a window or a panel:
+// its text (a box's contents, shown from its beginning), its tooltip and
+// description, whether it shows (an attribute, as SVG elements have no
+// hidden property).
+export function setElementText(element, text) {
+    if (element instanceof HTMLInputElement) {
+        element.value = text;
+        element.scrollLeft = 0;
+    } else {
+        element.textContent = text;
+    }
+}
+
+export function setElementDescription(element, text) {
+    element.title = text;
+    describe(element, text);
+}
+
+export function setElementShown(element, shown) {
+    element.toggleAttribute('hidden', !shown);
+}
+
 // A hidden element holding a text that a control points at with
 // aria-describedby; the accessible description follows its content.
 export function describe(element, text) {

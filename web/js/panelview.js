@@ -5,7 +5,7 @@
 // (exercise/panels.h) in the page's own flow layout: a section with its
 // heading, then its elements in reading and tab order. It holds no text of
 // its own; the core's operations change it.
-import { describe } from './controls.js';
+import { setElementDescription, setElementShown, setElementText } from './controls.js';
 
 const svgNamespace = 'http://www.w3.org/2000/svg';
 
@@ -175,21 +175,15 @@ export class PanelView {
     }
 
     setText(name, text) {
-        const element = this.control(name);
-        if (element instanceof HTMLInputElement)
-            element.value = text;
-        else
-            element.textContent = text;
+        setElementText(this.control(name), text);
     }
 
     setDescription(name, text) {
-        const element = this.control(name);
-        element.title = text;
-        describe(element, text);
+        setElementDescription(this.control(name), text);
     }
 
     setShown(name, shown) {
-        this.control(name).toggleAttribute('hidden', !shown);
+        setElementShown(this.control(name), shown);
     }
 
     setList(name, items) {

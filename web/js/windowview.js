@@ -5,7 +5,9 @@
 // and the client area with every control at its rectangle, in its stacking
 // order. The controls are in the document in the order of their tab
 // indexes, which is the focus order; the stacking comes from z-index.
-import { createControl, cssFont, describe, finishControl } from './controls.js';
+import {
+    createControl, cssFont, finishControl, setElementDescription, setElementShown, setElementText,
+} from './controls.js';
 import { createTitleBar } from './titlebar.js';
 import { WorkingBalloon } from './workingballoon.js';
 import { toPixels } from './twips.js';
@@ -149,25 +151,16 @@ export class WindowView {
     }
 
     setText(name, text) {
-        const element = this.control(name);
-        if (element instanceof HTMLInputElement) {
-            element.value = text;
-            element.scrollLeft = 0; // a box too narrow shows the text's beginning
-        } else
-            element.textContent = text;
+        setElementText(this.control(name), text);
     }
 
-    // What a control says beyond its text (a result's working): its
-    // tooltip and its description.
+    // What a control says beyond its text (a result's working).
     setDescription(name, text) {
-        const element = this.control(name);
-        element.title = text;
-        describe(element, text);
+        setElementDescription(this.control(name), text);
     }
 
     setShown(name, shown) {
-        // An attribute, as SVG elements have no hidden property.
-        this.control(name).toggleAttribute('hidden', !shown);
+        setElementShown(this.control(name), shown);
     }
 
     // Shows the window with the focus where it was left, or on its first
