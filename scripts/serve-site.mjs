@@ -1,139 +1,96 @@
 // SPDX-FileCopyrightText: 2026 Zadacha 2 developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// A static file server for the built web page, on 127.0.0.1 only: what
-// `./run web` serves, and what the browser tests and the bench start and end
-// themselves. Any static web host does the same job; this one knows the
-// types of the page's files, serves the compressed copy the build left
-// beside a file (.br, .gz) to a browser that takes that coding, sends the
-// policy that only a header can carry, and lets the browser revalidate its
-// copies (ETag), so that a new release is seen on the next visit.
-import { createReadStream } from 'node:fs';
-import { stat } from 'node:fs/promises';
-import { createServer } from 'node:http';
-import { extname, join, normalize, resolve, sep } from 'node:path';
-import { pathToFileURL } from 'node:url';
+// The built web page served for the browser tests and the bench as
+// `./run web` serves it: Debian's nginx with the project's configuration,
+// started through serve-site.sh on a free port of 127.0.0.1 and ended by
+// close().
+import { spawn } from 'node:child_process';
+import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { connect, createServer } from 'node:net';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { fileURLToPath } from 'node:url';
 
-const types = {
-    '.html': 'text/html; charset=utf-8',
-    '.css': 'text/css; charset=utf-8',
-    '.js': 'text/javascript; charset=utf-8',
-    '.mjs': 'text/javascript; charset=utf-8',
-    '.json': 'application/json',
-    '.webmanifest': 'application/manifest+json',
-    '.wasm': 'application/wasm',
-    '.woff2': 'font/woff2',
-    '.svg': 'image/svg+xml',
-    '.png': 'image/png',
-    '.txt': 'text/plain; charset=utf-8',
-};
+const script = fileURLToPath(new URL('serve-site.sh', import.meta.url));
 
-// The page's policy is in its meta tag; the header repeats it for the files
-// that have none (the service worker) and adds who may frame the page,
-// which a meta tag cannot say. The other headers keep the browser from
-// guessing types, sending the address elsewhere or sharing the window.
-export const policyHeaders = {
-    'Content-Security-Policy': "default-src 'none'; script-src 'self' 'wasm-unsafe-eval'; "
-        + "style-src 'self'; font-src 'self'; img-src 'self'; connect-src 'self'; "
-        + "manifest-src 'self'; worker-src 'self'; base-uri 'none'; form-action 'none'; "
-        + "frame-ancestors 'none'",
-    'X-Content-Type-Options': 'nosniff',
-    'Referrer-Policy': 'no-referrer',
-    'Cross-Origin-Opener-Policy': 'same-origin',
-    'Cross-Origin-Resource-Policy': 'same-origin',
-};
-
-// The copies the build writes beside a file, best first.
-const codings = [['br', '.br'], ['gzip', '.gz']];
-
-function acceptedCodings(header = '') {
-    return new Set(header.split(',')
-        .map((item) => item.trim().split(';'))
-        .filter(([, quality]) => !/^\s*q=0(\.0*)?\s*$/.test(quality ?? ''))
-        .map(([name]) => name.trim().toLowerCase()));
-}
-
-async function copyFor(file, acceptEncoding) {
-    const accepted = acceptedCodings(acceptEncoding);
-    for (const [coding, suffix] of codings) {
-        const info = accepted.has(coding)
-            ? await stat(file + suffix, { bigint: true }).catch(() => null)
-            : null;
-        if (info?.isFile())
-            return { coding, path: file + suffix, info };
-    }
-    return { coding: null, path: file, info: await stat(file, { bigint: true }) };
-}
-
-async function fileFor(root, url) {
-    const path = decodeURIComponent(new URL(url, 'http://localhost').pathname);
-    const file = resolve(join(root, normalize(path)));
-    if (file !== root && !file.startsWith(root + sep))
-        return null;
-    const info = await stat(file).catch(() => null);
-    if (info?.isDirectory())
-        return fileFor(root, `${path.replace(/\/?$/, '/')}index.html`);
-    return info?.isFile() && !/\.(br|gz)$/.test(file) ? file : null;
-}
-
-// Serves the folder on 127.0.0.1 at the port (0: any free one); resolves
-// to the server once it listens. onAnswer({ path, status, coding, bytes }),
-// if given, hears of every answer and the bytes of its body.
-export async function serveSite(folder, port = 0, onAnswer = () => {}) {
-    const root = resolve(folder);
-    const server = createServer(async (request, response) => {
-        const file = request.method === 'GET' || request.method === 'HEAD'
-            ? await fileFor(root, request.url)
-            : null;
-        const path = new URL(request.url, 'http://localhost').pathname;
-        if (!file) {
-            response.writeHead(404, policyHeaders).end();
-            onAnswer({ path, status: 404, coding: null, bytes: 0 });
-            return;
-        }
-        const copy = await copyFor(file, request.headers['accept-encoding']);
-        // The copy's own time to the nanosecond and size: a file rewritten
-        // within the same second is still a new file.
-        const tag = `"${copy.info.mtimeNs.toString(16)}-${copy.info.size.toString(16)}"`;
-        const headers = {
-            ...policyHeaders,
-            'Cache-Control': 'no-cache',
-            'ETag': tag,
-            'Vary': 'Accept-Encoding',
-        };
-        const known = (request.headers['if-none-match'] ?? '').split(',').map((item) => item.trim());
-        if (known.includes(tag)) {
-            response.writeHead(304, headers).end();
-            onAnswer({ path, status: 304, coding: copy.coding, bytes: 0 });
-            return;
-        }
-        response.writeHead(200, {
-            ...headers,
-            'Content-Type': types[extname(file)] ?? 'application/octet-stream',
-            'Content-Length': String(copy.info.size),
-            ...(copy.coding ? { 'Content-Encoding': copy.coding } : {}),
+// A port that nobody listens on now: the system's choice for a socket
+// opened and closed at once.
+export function freePort() {
+    return new Promise((done, failed) => {
+        const probe = createServer();
+        probe.once('error', failed);
+        probe.listen(0, '127.0.0.1', () => {
+            const { port } = probe.address();
+            probe.close(() => done(port));
         });
-        const sent = request.method === 'HEAD' ? 0 : Number(copy.info.size);
-        onAnswer({ path, status: 200, coding: copy.coding, bytes: sent });
-        if (request.method === 'HEAD')
-            response.end();
-        else
-            createReadStream(copy.path).pipe(response);
     });
-    await new Promise((done, failed) => {
-        server.once('error', failed);
-        server.listen(port, '127.0.0.1', done);
+}
+
+function accepts(port) {
+    return new Promise((done) => {
+        const socket = connect(port, '127.0.0.1');
+        socket.once('connect', () => {
+            socket.destroy();
+            done(true);
+        });
+        socket.once('error', () => done(false));
     });
-    return server;
+}
+
+// Resolves once nginx listens, fails if the script ends first.
+async function listening(child, port, output) {
+    const deadline = Date.now() + 10_000;
+    while (Date.now() < deadline) {
+        if (child.exitCode !== null)
+            throw new Error(`serve-site.sh ended with ${child.exitCode}: ${output.join('')}`);
+        if (await accepts(port))
+            return;
+        await new Promise((done) => setTimeout(done, 50));
+    }
+    throw new Error(`nginx did not listen on port ${port} within 10 s: ${output.join('')}`);
+}
+
+// Serves the folder. Options: openFiles, the limit of open files nginx
+// runs under (ulimit -n); log, to keep the access log for answers().
+export async function serveSite(folder, { openFiles, log = false } = {}) {
+    const port = await freePort();
+    const logDir = log ? mkdtempSync(join(tmpdir(), 'zadacha2-log-')) : null;
+    const limit = openFiles ? `ulimit -n ${Number(openFiles)} && ` : '';
+    const child = spawn('bash', ['-c', `${limit}exec "$0" "$@"`, script, folder, String(port)], {
+        stdio: ['ignore', 'pipe', 'pipe'],
+        env: { ...process.env, ...(logDir ? { URN_WEB_LOG_DIR: logDir } : {}) },
+    });
+    const output = [];
+    child.stdout.on('data', (chunk) => output.push(String(chunk)));
+    child.stderr.on('data', (chunk) => output.push(String(chunk)));
+    const ended = new Promise((done) => child.once('exit', done));
+    await listening(child, port, output);
+    return {
+        address: `http://127.0.0.1:${port}/`,
+        port,
+        pid: child.pid,
+        output,
+        // Each answer of the access log: the path asked, the status, the
+        // coding of the copy sent (null for the file itself) and its bytes.
+        answers() {
+            const text = readFileSync(join(logDir, 'access.log'), 'utf8');
+            return text.split('\n').filter(Boolean).map((line) => {
+                const [path, status, coding, bytes] = line.split(' ');
+                return { path, status: Number(status), coding: coding === '-' ? null : coding, bytes: Number(bytes) };
+            });
+        },
+        async close() {
+            if (child.exitCode === null) {
+                child.kill('SIGTERM');
+                await ended;
+            }
+            if (logDir)
+                rmSync(logDir, { recursive: true, force: true });
+        },
+    };
 }
 
 export function siteAddress(server) {
-    return `http://127.0.0.1:${server.address().port}/`;
-}
-
-// node serve-site.mjs FOLDER [PORT]
-if (import.meta.url === pathToFileURL(process.argv[1]).href) {
-    const [folder, port = '8000'] = process.argv.slice(2);
-    const server = await serveSite(folder, Number(port));
-    console.log(`The exercise is served at ${siteAddress(server)} (Ctrl+C ends it)`);
+    return server.address;
 }

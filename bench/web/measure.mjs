@@ -4,7 +4,7 @@
 // node measure.mjs SITE REFERENCE [--rounds N] [--actions N]
 // Measures the web page (the folder SITE) against the bare reference page
 // (REFERENCE, made by reference.mjs) in Debian's chromium, headless, both
-// served by the project's server on 127.0.0.1, and prints the figures with
+// served by the project's nginx configuration on 127.0.0.1, and prints the figures with
 // their targets:
 //   1. the bytes a first visit transfers, file by file, as sent (compressed);
 //   2. navigation to the main window completely drawn (every control in the
@@ -109,8 +109,7 @@ async function timeColdLoad(subject, address)
 // loaded again, which costs only a revalidation).
 async function firstVisitTransfer()
 {
-    const answers = [];
-    const server = await serveSite(siteDir, 0, (answer) => answers.push(answer));
+    const server = await serveSite(siteDir, { log: true });
     const context = await browser.newContext(contextOptions);
     const page = await context.newPage();
     await page.goto(siteAddress(server));
@@ -123,7 +122,8 @@ async function firstVisitTransfer()
         return names.length === 1 && (await (await caches.open(names[0])).keys()).length === count;
     }, listed.length, { timeout: 20_000, polling: 100 });
     await context.close();
-    await new Promise((done) => server.close(done));
+    const answers = server.answers();
+    await server.close();
     const unanswered = listed.filter((path) => !answers.some((answer) => answer.path === path));
     if (unanswered.length > 0)
         throw new Error(`the first visit did not ask for ${unanswered.join(', ')}`);
@@ -336,7 +336,7 @@ const heap = await heapGrowth(addresses.page);
 const browserVersion = browser.version();
 await browser.close();
 for (const server of Object.values(servers))
-    await new Promise((done) => server.close(done));
+    await server.close();
 
 // Reporting.
 const kB = (bytes) => (bytes / 1000).toFixed(1);

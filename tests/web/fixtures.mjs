@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // What the browser tests share: the site served on 127.0.0.1 by each
-// worker (started and ended by the test run), the page opened and drawn,
+// worker with the shipped nginx configuration (started and ended by the
+// test run), the page opened and drawn,
 // and the core itself, loaded a second time beside the page, to ask it
 // what the page must show.
 import { fileURLToPath } from 'node:url';
@@ -19,7 +20,7 @@ export const test = base.extend({
     site: [async ({}, use) => {
         const server = await serveSite(siteFolder);
         await use(siteAddress(server));
-        await new Promise((done) => server.close(done));
+        await server.close();
     }, { scope: 'worker' }],
 
     baseURL: async ({ site }, use) => use(site),

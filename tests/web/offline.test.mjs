@@ -131,7 +131,7 @@ test('a new release replaces the old one on the next visit', async ({ context, p
         await expect(page.locator('meta[name="release"]')).toHaveAttribute('content', 'next');
         await doTypicalEvent(page);
     } finally {
-        await new Promise((done) => server.close(done));
+        await server.close();
         rmSync(folder, { recursive: true, force: true });
     }
 });

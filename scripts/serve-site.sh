@@ -1,0 +1,93 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Zadacha 2 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# serve-site.sh FOLDER PORT
+# Serves the built web page (FOLDER, e.g. build-web/site) on 127.0.0.1:PORT
+# with Debian's nginx and the project's configuration (web/host/zadacha2.conf),
+# in the foreground until Ctrl+C: what `./run web` runs, and what the browser
+# tests and the bench start and end. nginx runs as the user who starts it;
+# its configuration, pid file and temporary files are in a private folder
+# that goes when it ends. URN_WEB_LOG_DIR, if set, is where the access log
+# goes (one line per answer: path, status, coding, bytes), else there is none.
+set -euo pipefail
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+fail() {
+    echo "serve-site: $*" >&2
+    exit 2
+}
+
+[[ $# -eq 2 ]] || fail "usage: serve-site.sh FOLDER PORT"
+folder=$1
+port=$2
+[[ -f $folder/index.html ]] || fail "no web page in $folder: build it with cmake --preset web && cmake --build --preset web"
+# Its real path: the configuration follows no symbolic link on the way.
+folder=$(cd "$folder" && pwd -P)
+[[ $port =~ ^[0-9]{1,5}$ ]] && ((10#$port >= 1 && 10#$port <= 65535)) \
+    || fail "the port must be a number from 1 to 65535, not \"$port\""
+port=$((10#$port))
+((port >= 1024 || $(id -u) == 0)) || fail "port $port is below 1024, which only root may use: choose another"
+# A connection that succeeds means another program already listens there.
+if (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null; then
+    fail "port $port on 127.0.0.1 is taken by another program: choose another (URN_WEB_PORT=8080 ./run web)"
+fi
+nginx=$(command -v nginx || echo /usr/sbin/nginx)
+[[ -x $nginx ]] || fail "nginx is missing: it is in debian-packages.txt (./run web installs it)"
+brotli=/usr/lib/nginx/modules/ngx_http_brotli_static_module.so
+[[ -f $brotli ]] || fail "nginx's Brotli module is missing: install libnginx-mod-http-brotli-static"
+
+private=$(mktemp -d "${TMPDIR:-/tmp}/zadacha2-web.XXXXXX")
+trap 'rm -rf "$private"' EXIT
+
+# Root's nginx would hand its workers to "nobody", who may not read the folder.
+user_line=""
+(($(id -u) == 0)) && user_line="user $(id -un) $(id -gn);"
+access_log="access_log off;"
+[[ -n ${URN_WEB_LOG_DIR:-} ]] \
+    && access_log="access_log \"$URN_WEB_LOG_DIR/access.log\" answers;"
+
+cat >"$private/nginx.conf" <<EOF
+load_module "$brotli";
+$user_line
+daemon off;
+worker_processes 1;
+pid "$private/nginx.pid";
+error_log stderr error;
+events {
+    worker_connections 4096;
+}
+http {
+    client_body_temp_path "$private/body";
+    proxy_temp_path "$private/proxy";
+    fastcgi_temp_path "$private/fastcgi";
+    uwsgi_temp_path "$private/uwsgi";
+    scgi_temp_path "$private/scgi";
+    log_format answers '\$request_uri \$status \$sent_http_content_encoding \$body_bytes_sent';
+    $access_log
+    log_not_found off;
+    sendfile on;
+    server {
+        listen 127.0.0.1:$port;
+        root "$folder";
+        index index.html;
+        location / {
+            include "$root/web/host/zadacha2.conf";
+        }
+    }
+}
+EOF
+
+echo "The exercise is served at http://127.0.0.1:$port/ (Ctrl+C ends it)"
+# In the background, so that the private folder is removed when nginx ends;
+# an end asked of this script is passed on to nginx.
+"$nginx" -p "$private/" -c "$private/nginx.conf" -e stderr &
+server=$!
+trap 'kill -TERM "$server" 2>/dev/null || true' TERM INT HUP
+status=0
+wait "$server" || status=$?
+# A signal interrupts the first wait; the second waits for nginx's end.
+if kill -0 "$server" 2>/dev/null; then
+    wait "$server" || status=$?
+fi
+exit "$status"
