@@ -8,6 +8,7 @@
 #include "description.h"
 #include "json.h"
 #include "look.h"
+#include "offlinepage.h"
 #include "onecharacter.h"
 #include "panels.h"
 #include "rules.h"
@@ -119,6 +120,7 @@ EMSCRIPTEN_BINDINGS(zadacha2core)
     emscripten::function("lookDescription", &lookDescription);
     emscripten::function("twipsToPixels", &exercise::twipsToPixels);
     emscripten::function("boxTextAfterEdit", &boxTextAfterEdit);
+    emscripten::function("offlinePageText", &exercise::offlinePageText);
     emscripten::class_<JsExercise>("Exercise")
         .constructor<>()
         .function("start", &JsExercise::start)

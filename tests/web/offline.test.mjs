@@ -2,11 +2,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 //
 // The page offline and private, in Chromium: it works with the network gone
-// after one visit, a new release replaces the old one on the next visit, a
+// after one visit, a new site (a new release or a rebuild of the same one)
+// replaces the old one on the next visit, the origin's other caches are
+// left alone, another address of the site is not the page, a
 // whole session asks nothing of any other origin and leaves nothing on the
 // device but the service worker's cache, and its Content-Security-Policy
 // keeps out any script or style that is not one of the site's own files.
+import { execFileSync } from 'node:child_process';
 import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { createServer } from 'node:http';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -18,7 +22,19 @@ import { control as controlOf, expect, test } from './fixtures.mjs';
 const siteDir = process.env.URN_SITE_DIR ?? fileURLToPath(new URL('../../build-web/site/', import.meta.url));
 const changelog = fileURLToPath(new URL('../../debian/changelog', import.meta.url));
 const release = readFileSync(changelog, 'utf8').match(/^zadacha2 \(([^)]+)\)/)[1];
-const cacheName = `zadacha2-${release}`;
+const workerTemplate = fileURLToPath(new URL('../../web/offline/sw.js.in', import.meta.url));
+const workerWriter = fileURLToPath(new URL('../../web/offline/serviceworker.cmake', import.meta.url));
+
+// The name of the cache that the worker of the site in the folder keeps
+// when the site is served at the address: the worker's scope, the release
+// and the digest of the files, as the build wrote them.
+function cacheOf(folder, address)
+{
+    const worker = readFileSync(join(folder, 'sw.js'), 'utf8');
+    const [, version] = worker.match(/^const cacheName = `\$\{ownPrefix\}([^`]+)`;$/m);
+    expect(version).toMatch(new RegExp(`^${release.replace(/\./g, '\\.')}(\\.next)? [0-9a-f]{16}$`));
+    return `zadacha2 ${address} ${version}`;
+}
 
 // The core, run here as well, says what the page must show.
 const core = await loadCore(join(siteDir, 'core/zadacha2core.js'));
@@ -87,7 +103,7 @@ test('after one visit the page opens and works with the network gone', async ({ 
     const faults = watchForFaults(page);
     await page.goto(site);
     await serviceWorkerInControl(page);
-    expect(await cacheNames(page)).toEqual([cacheName]);
+    expect(await cacheNames(page)).toEqual([cacheOf(siteDir, site)]);
 
     await context.setOffline(true);
     await page.reload();
@@ -98,42 +114,119 @@ test('after one visit the page opens and works with the network gone', async ({ 
     expect(faults).toEqual([]);
 });
 
-test('a new release replaces the old one on the next visit', async ({ context, page }) => {
+// A copy of the built site in a new folder, with the copies in its
+// sub-folders, served as `./run web` serves it; ended and removed after use.
+async function withSiteCopy(subfolders, use)
+{
     const folder = mkdtempSync(join(tmpdir(), 'zadacha2-site-'));
     cpSync(siteDir, folder, { recursive: true });
+    for (const subfolder of subfolders)
+        cpSync(siteDir, join(folder, subfolder), { recursive: true });
     const server = await serveSite(folder);
-    const address = siteAddress(server);
     try {
-        await page.goto(address);
-        await serviceWorkerInControl(page);
-        expect(await cacheNames(page)).toEqual([cacheName]);
-
-        // The next release, as the build would write it: its worker names
-        // its cache by the new release, and the page has changed.
-        const nextCache = `zadacha2-${release}.next`;
-        const worker = readFileSync(join(folder, 'sw.js'), 'utf8');
-        expect(worker).toContain(`'${cacheName}'`);
-        writeFileSync(join(folder, 'sw.js'), worker.replace(`'${cacheName}'`, `'${nextCache}'`));
-        const index = readFileSync(join(folder, 'index.html'), 'utf8');
-        writeFileSync(join(folder, 'index.html'), index.replace('</head>', '<meta name="release" content="next">\n</head>'));
-        rmSync(join(folder, 'sw.js.br'), { force: true });
-        rmSync(join(folder, 'sw.js.gz'), { force: true });
-        rmSync(join(folder, 'index.html.br'), { force: true });
-        rmSync(join(folder, 'index.html.gz'), { force: true });
-
-        // Chromium checks for the new worker a while after the page has
-        // loaded, not at once: the old cache went 3 to 4 s after this visit,
-        // idle or busy, which the usual 5 s wait left too little room for.
-        await page.goto(address);
-        await expect.poll(() => cacheNames(page), { timeout: 20_000 }).toEqual([nextCache]);
-        await context.setOffline(true);
-        await page.reload();
-        await expect(page.locator('meta[name="release"]')).toHaveAttribute('content', 'next');
-        await doTypicalEvent(page);
+        await use(folder, siteAddress(server));
     } finally {
         await server.close();
         rmSync(folder, { recursive: true, force: true });
     }
+}
+
+// The site in the folder built again with a changed page: the page and
+// the worker as the build writes them, their compressed copies gone.
+function rebuild(folder, newRelease)
+{
+    const index = readFileSync(join(folder, 'index.html'), 'utf8');
+    writeFileSync(join(folder, 'index.html'), index.replace('</head>', '<meta name="release" content="next">\n</head>'));
+    for (const file of ['sw.js', 'index.html'])
+        for (const suffix of ['.br', '.gz'])
+            rmSync(join(folder, file + suffix), { force: true });
+    execFileSync('cmake', [`-DSITE=${folder}`, `-DTEMPLATE=${workerTemplate}`, `-DRELEASE=${newRelease}`,
+        '-P', workerWriter]);
+}
+
+// Chromium checks for the new worker a while after the page has loaded, not
+// at once: the old cache went 3 to 4 s after the visit, idle or busy, which
+// the usual 5 s wait left too little room for.
+const updateCheck = { timeout: 20_000 };
+
+for (const [change, newRelease] of [['a new release', `${release}.next`], ['a rebuild of the same release', release]]) {
+    test(`${change} replaces the old site on the next visit`, async ({ context, page }) => {
+        await withSiteCopy([], async (folder, address) => {
+            await page.goto(address);
+            await serviceWorkerInControl(page);
+            const oldCache = cacheOf(folder, address);
+            expect(await cacheNames(page)).toEqual([oldCache]);
+
+            rebuild(folder, newRelease);
+            const newCache = cacheOf(folder, address);
+            expect(newCache).not.toBe(oldCache);
+            await page.goto(address);
+            await expect.poll(() => cacheNames(page), updateCheck).toEqual([newCache]);
+            await context.setOffline(true);
+            await page.reload();
+            await expect(page.locator('meta[name="release"]')).toHaveAttribute('content', 'next');
+            await doTypicalEvent(page);
+        });
+    });
+}
+
+test('the caches of another app and of another copy of the site are kept', async ({ context, page }) => {
+    await withSiteCopy(['a', 'b'], async (folder, address) => {
+        const [first, second] = [`${address}a/`, `${address}b/`];
+        await page.goto(first);
+        await serviceWorkerInControl(page);
+        await page.evaluate(async () => (await caches.open('another app')).put('/another', new Response('kept')));
+        await page.goto(second);
+        await serviceWorkerInControl(page);
+        const firstCache = cacheOf(join(folder, 'a'), first);
+        expect((await cacheNames(page)).sort()).toEqual(['another app', firstCache, cacheOf(join(folder, 'b'), second)].sort());
+
+        // The second copy's next site replaces its own cache only.
+        rebuild(join(folder, 'b'), release);
+        await page.goto(second);
+        await expect.poll(async () => (await cacheNames(page)).sort(), updateCheck)
+            .toEqual(['another app', firstCache, cacheOf(join(folder, 'b'), second)].sort());
+
+        await context.setOffline(true);
+        await page.goto(first);
+        await doTypicalEvent(page);
+        expect(await page.evaluate(async () => (await (await caches.open('another app')).match('/another')).text()))
+            .toBe('kept');
+    });
+});
+
+test('another address of the site is not the page: the server\'s answer, offline a page that says so', async ({ context, page, site }) => {
+    await page.goto(site);
+    await serviceWorkerInControl(page);
+    const deeper = `${site}deeper/path`;
+    const online = await page.goto(deeper);
+    expect(online.status()).toBe(404);
+    expect(online.fromServiceWorker()).toBe(true);
+
+    await context.setOffline(true);
+    const offline = await page.goto(deeper);
+    expect(offline.status()).toBe(503);
+    await expect(page).toHaveTitle(mainWindow.title);
+    await expect(page.locator('body')).toHaveText(core.offlinePageText());
+    // The page itself, with a query, is still the page.
+    await page.goto(`${site}index.html?from=bookmark`);
+    await doTypicalEvent(page);
+});
+
+test('a failed copy of the site leaves no cache behind', async ({ page }) => {
+    await withSiteCopy([], async (folder, address) => {
+        rmSync(join(folder, 'icons', 'zadacha2-512.png'));
+        await page.goto(address);
+        // The page's own registration, or its next try if that one is over.
+        const state = await page.evaluate(async () => {
+            const worker = (await navigator.serviceWorker.register('sw.js')).installing;
+            if (worker && worker.state !== 'redundant')
+                await new Promise((done) => worker.addEventListener('statechange', () => worker.state === 'redundant' && done()));
+            return worker?.state;
+        });
+        expect(state).toBe('redundant');
+        expect(await cacheNames(page)).toEqual([]);
+    });
 });
 
 // Buttons in an order that leaves the window last: each button of the window
@@ -221,7 +314,7 @@ test('a whole session asks only the page\'s origin and stores nothing but the of
         sessionStorage: sessionStorage.length,
         indexedDB: (await indexedDB.databases()).length,
         caches: await caches.keys(),
-    }))).toEqual({ localStorage: 0, sessionStorage: 0, indexedDB: 0, caches: [cacheName] });
+    }))).toEqual({ localStorage: 0, sessionStorage: 0, indexedDB: 0, caches: [cacheOf(siteDir, site)] });
     expect(faults).toEqual([]);
 });
 
@@ -259,6 +352,25 @@ test('the policy runs no inline script and applies no inline style, even without
     const meta = await page.locator('meta[http-equiv="Content-Security-Policy"]').getAttribute('content');
     const header = (await page.request.get(site)).headers()['content-security-policy'];
     expect(header).toBe(`${meta}; frame-ancestors 'none'`);
+});
+
+test('no page of another origin may show the page in a frame', async ({ page, site }) => {
+    // Another origin of the same machine (a page fulfilled by the test would
+    // count as a public one, which may not reach the machine at all).
+    const framer = createServer((request, response) => response.writeHead(200, { 'Content-Type': 'text/html' })
+        .end(`<!DOCTYPE html><iframe src="${site}" width="800" height="600"></iframe>`));
+    await new Promise((done) => framer.listen(0, '127.0.0.1', done));
+    try {
+        const messages = [];
+        page.on('console', (message) => messages.push(message.text()));
+        const refused = page.waitForEvent('requestfailed', (request) => request.url() === site);
+        await page.goto(`http://127.0.0.1:${framer.address().port}/`);
+        expect((await refused).failure().errorText).toBe('net::ERR_BLOCKED_BY_RESPONSE');
+        expect(messages.join('\n')).toContain("violates the following Content Security Policy directive: \"frame-ancestors 'none'\"");
+        expect(page.frames().map((frame) => frame.url())).not.toContain(site);
+    } finally {
+        framer.close();
+    }
 });
 
 test('the page is installable, under the main window\'s title and colour, with the program\'s icon', async ({ page, site }) => {
