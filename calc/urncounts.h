@@ -19,6 +19,11 @@ struct UrnCounts {
     double Black3 = 0;
 };
 
+// The largest count the formulas take: the exact fractions of every result
+// (exactprobability.h) stay within 64-bit integers up to it, and the
+// interface of the web build refuses a larger one.
+inline constexpr double kLargestCount = 99999;
+
 // The count a box's text stands for: the value of its leading run of ASCII
 // digits, 0 where the text does not begin with one. Any other character,
 // including other scripts' digits and invalid UTF-8, simply counts as 0.

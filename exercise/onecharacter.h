@@ -16,10 +16,17 @@
 // that belong to it.
 //
 // Characters that show nothing (controls such as NUL and TAB, format
-// characters such as bidirectional marks; visibletext.h) never become the
-// box's character: they are dropped from what an edit puts in before the
-// rule, so a pasted "\u200f3\u200e" gives "3" and a pasted mark alone
-// changes nothing.
+// characters such as bidirectional marks; unicodetext.h) never become the
+// box's character: the user-perceived characters made only of them are
+// skipped and they are dropped from the one kept, so a pasted
+// "\u200f3\u200e" gives "3" and a pasted mark alone changes nothing. A
+// sequence held together by joiners (a family emoji) is one user-perceived
+// character of several code points: refused whole.
+//
+// The rule looks at most at kLongestEditText units: an edit's first
+// characters and its last ones, which it compares with the old text. A
+// front end hands it no more (web/js/onecharacterbox.js); a longer text is
+// refused.
 //
 // As in a one-character box: typing into a full box is refused unless the
 // typed character replaces the selected one; a longer text typed, pasted,
@@ -29,6 +36,8 @@ namespace exercise {
 // The length in UTF-16 units of the first user-perceived character (grapheme
 // cluster) of a non-empty text, as the front end's platform segments it.
 using GraphemeLength = std::function<std::size_t(std::u16string_view text)>;
+
+inline constexpr std::size_t kLongestEditText = 64;
 
 // True for the texts a box may hold: empty or one whole code point.
 bool isAtMostOneCharacter(std::u16string_view text);

@@ -8,6 +8,7 @@
 #include "description.h"
 #include "exactprobability.h"
 #include "probability.h"
+#include "unicodetext.h"
 #include "working.h"
 
 #include <algorithm>
@@ -92,18 +93,6 @@ namespace {
             text += urn::kAnnouncementSeparator;
         text += urn::resultAnnouncement(
             controlNamed(mainWindow(), box)->accessibleName, value, shownText);
-    }
-
-    // The length of the UTF-8 sequence a lead byte begins (1 for a stray byte).
-    std::size_t sequenceLength(unsigned char lead)
-    {
-        if (lead >= 0xF0)
-            return 4;
-        if (lead >= 0xE0)
-            return 3;
-        if (lead >= 0xC0)
-            return 2;
-        return 1;
     }
 
     void append(Operations &to, Operations &&from)
@@ -267,23 +256,6 @@ PanelRules *Exercise::panelNamed(std::string_view name) const
             return panel.get();
     }
     return nullptr;
-}
-
-std::string cutToLength(std::string_view text, int maxLength)
-{
-    if (maxLength <= 0)
-        return std::string(text);
-    std::size_t end = 0;
-    int units = 0;
-    while (end < text.size()) {
-        const std::size_t length = sequenceLength(static_cast<unsigned char>(text[end]));
-        const int needed = length == 4 ? 2 : 1; // a surrogate pair outside the BMP
-        if (units + needed > maxLength)
-            break;
-        units += needed;
-        end = std::min(text.size(), end + length);
-    }
-    return std::string(text.substr(0, end));
 }
 
 } // namespace exercise

@@ -99,8 +99,4 @@ private:
     std::vector<PanelRules *> m_attached; // drawn by the front end
 };
 
-// The beginning of a UTF-8 text that a box of that maximum length keeps:
-// at most that many UTF-16 units, whole characters. 0: no limit.
-std::string cutToLength(std::string_view text, int maxLength);
-
 } // namespace exercise

@@ -6,6 +6,7 @@
 // UTF-16 as they are.
 
 #include "description.h"
+#include "jsarguments.h"
 #include "json.h"
 #include "look.h"
 #include "offlinepage.h"
@@ -68,11 +69,12 @@ std::string aboutBoxDescription()
 
 // graphemeLength: a JavaScript function of a string giving the length in
 // UTF-16 units of its first grapheme cluster (Intl.Segmenter on the web).
+// The texts are checked before they are copied (jsarguments.h).
 std::u16string boxTextAfterEdit(
-    const std::u16string &before, const std::u16string &proposed, emscripten::val graphemeLength)
+    const emscripten::val &before, const emscripten::val &proposed, emscripten::val graphemeLength)
 {
-    return exercise::boxTextAfterEdit(
-        before, proposed, [&graphemeLength](std::u16string_view text) {
+    return exercise::boxTextAfterEdit(exercise::js::editText(before, "before"),
+        exercise::js::editText(proposed, "proposed"), [&graphemeLength](std::u16string_view text) {
             return graphemeLength(std::u16string(text)).as<std::size_t>();
         });
 }
@@ -90,12 +92,12 @@ public:
     }
 
     std::string handle(const std::string &window, const std::string &control, bool pressed,
-        const std::string &text, const std::string &separator)
+        const emscripten::val &text, const std::string &separator)
     {
         return exercise::operationsJson(m_exercise.handle({ .window = window,
             .control = control,
             .kind = pressed ? exercise::EventKind::Pressed : exercise::EventKind::TextChanged,
-            .text = text,
+            .text = exercise::js::eventText(text, window, control),
             .decimalSeparator = separator }));
     }
 
@@ -121,6 +123,7 @@ EMSCRIPTEN_BINDINGS(zadacha2core)
     emscripten::function("twipsToPixels", &exercise::twipsToPixels);
     emscripten::function("boxTextAfterEdit", &boxTextAfterEdit);
     emscripten::function("offlinePageText", &exercise::offlinePageText);
+    emscripten::constant("longestEditText", exercise::kLongestEditText);
     emscripten::class_<JsExercise>("Exercise")
         .constructor<>()
         .function("start", &JsExercise::start)

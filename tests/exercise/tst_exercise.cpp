@@ -10,6 +10,7 @@
 #include "json.h"
 #include "onecharacter.h"
 #include "rules.h"
+#include "unicodetext.h"
 #include "workedurns.h"
 
 #include <QTest>
@@ -42,13 +43,25 @@ std::u16string utf16(const QString &text)
     return std::u16string(QStringView(text).utf16(), std::size_t(text.size()));
 }
 
+std::size_t codePointLength(std::u16string_view text, std::size_t at)
+{
+    return at + 1 < text.size() && text[at] >= 0xD800 && text[at] <= 0xDBFF ? 2 : 1;
+}
+
 // A segmentation that keeps combining diacritical marks with the character
-// before them, as a platform's grapheme clusters do.
+// before them, and a joiner with the characters on both sides, as a
+// platform's grapheme clusters do.
 std::size_t withMarks(std::u16string_view text)
 {
-    std::size_t length = text.size() > 1 && text[0] >= 0xD800 && text[0] <= 0xDBFF ? 2 : 1;
-    while (length < text.size() && text[length] >= 0x0300 && text[length] <= 0x036F)
-        ++length;
+    std::size_t length = codePointLength(text, 0);
+    while (length < text.size()) {
+        if (text[length] >= 0x0300 && text[length] <= 0x036F)
+            ++length;
+        else if (text[length] == 0x200D && length + 1 < text.size())
+            length += 1 + codePointLength(text, length + 1);
+        else
+            break;
+    }
     return length;
 }
 
@@ -93,6 +106,17 @@ void TestExercise::oneCharacterRule_data()
                                           << "\t5"
                                           << "5";
     QTest::newRow("a mark after the character") << "3" << QString::fromUtf16(u"3\u200e") << "3";
+    // Emoji held together by joiners are one character of several code points.
+    const QString family = QString::fromUcs4(U"\U0001F468\u200D\U0001F469\u200D\U0001F467");
+    QTest::newRow("a family of joined emoji") << "" << family + "x"
+                                              << "";
+    QTest::newRow("a family replacing the selection") << "7" << family << "7";
+    QTest::newRow("a joiner after a digit") << "" << QString::fromUtf16(u"3\u200d") << "3";
+    // The rule takes no more than kLongestEditText units.
+    const auto longest = qsizetype(exercise::kLongestEditText);
+    QTest::newRow("the longest text it takes") << "" << "1" + QString(longest - 1, u'x') << "1";
+    QTest::newRow("a longer text") << "" << "1" + QString(longest, u'x') << "";
+    QTest::newRow("a longer text into a full box") << "7" << "1" + QString(longest, u'x') << "7";
 }
 
 void TestExercise::oneCharacterRule()

@@ -4,7 +4,7 @@
 #include "commandline.h"
 
 #include "appearance.h"
-#include "visibletext.h"
+#include "unicodetext.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -117,7 +117,7 @@ QString shown(const QString &argument)
             [&](const Escape &e) { return e.character == character; });
         if (escape != std::end(kEscapes)) {
             text += QLatin1StringView(escape->text);
-        } else if (!urn::ShowsNothing(character)) {
+        } else if (!exercise::showsNothing(character)) {
             text += QString::fromUcs4(&character, 1);
         } else {
             const int digits = character < 0x100 ? 2 : character < 0x10000 ? 4 : 8;

@@ -112,7 +112,8 @@ class ExercisePage {
                 wireOneCharacterBox(element,
                     (before, proposed, graphemeLength) =>
                         this.core.boxTextAfterEdit(before, proposed, graphemeLength),
-                    (text) => this.handle(view.name, control.name, false, text));
+                    (text) => this.handle(view.name, control.name, false, text),
+                    this.core.longestEditText);
             } else if (control.kind === 'PushButton') {
                 // A click made by Enter or Space counts no mouse clicks.
                 element.addEventListener('click',

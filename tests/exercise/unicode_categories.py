@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 """Python's Unicode version, then every code point of category Cc or Cf,
-one hexadecimal number a line: the input of test_visibletext --categories."""
+one hexadecimal number a line: the input of test_unicodetext --categories."""
 
 import sys
 import unicodedata

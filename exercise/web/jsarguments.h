@@ -1,0 +1,29 @@
+// SPDX-FileCopyrightText: 2026 Zadacha 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <emscripten/val.h>
+
+#include <string>
+#include <string_view>
+
+// The texts that JavaScript hands to the core, checked before they are
+// copied into the module's memory, so that a wrong call is a clear error
+// and leaves the module as it was: what is not a string is a TypeError; a
+// text longer than the core takes, and a count box's text with an unpaired
+// surrogate or a count beyond the largest one (urncounts.h), a RangeError.
+namespace exercise::js {
+
+// The longest text of any other field, in UTF-16 units.
+inline constexpr std::size_t kLongestFieldText = 4096;
+
+// A text an edit proposes for a count box, or the box's text before it: at
+// most the one-character rule's longest text (onecharacter.h).
+std::u16string editText(const emscripten::val &text, const char *argument);
+
+// The text of an event of a window's or a panel's control, as UTF-8.
+std::string eventText(
+    const emscripten::val &text, std::string_view window, std::string_view control);
+
+} // namespace exercise::js

@@ -1,0 +1,99 @@
+// SPDX-FileCopyrightText: 2026 Zadacha 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
+// The WebAssembly core's interface called directly, as an attacker's or a
+// careless caller's script would: texts far longer than the one-character
+// rule takes, counts beyond the largest, unpaired surrogates, no strings at
+// all. Each is a clear error, the module's memory does not grow, and the
+// same exercise then answers as a fresh one does.
+//
+// Usage: node --test hostile_calls.test.mjs (URN_WEB_CORE_MODULE: the module)
+import assert from 'node:assert/strict';
+import { test } from 'node:test';
+import { fileURLToPath } from 'node:url';
+
+import { loadCore } from '../../web/offline/nodecore.mjs';
+
+const modulePath = process.env.URN_WEB_CORE_MODULE
+    ?? fileURLToPath(new URL('../../build-web/site/core/zadacha2core.js', import.meta.url));
+const core = await loadCore(modulePath);
+const segmenter = new Intl.Segmenter(undefined, { granularity: 'grapheme' });
+const firstGrapheme = (text) => segmenter.segment(text)[Symbol.iterator]().next().value?.segment.length ?? 0;
+const memory = () => core.HEAP8.buffer.byteLength;
+const MiB = 1024 * 1024;
+
+// A learner's urn and every button of the main window, pressed in order.
+const mainWindow = JSON.parse(core.windowDescription('Form1'));
+const buttons = mainWindow.controls.filter((control) => control.kind === 'PushButton').map((control) => control.name);
+const urn = [['Text1', '3'], ['Text2', '1'], ['Text3', '2'], ['Text4', '1'], ['Text5', '0'], ['Text6', '4']];
+function answers(exercise) {
+    const lines = urn.map(([box, text]) => exercise.inputChanged(box, text));
+    for (const button of buttons)
+        lines.push(exercise.press('Form1', button, ','));
+    return lines;
+}
+
+const longest = core.longestEditText;
+const huge = 'x'.repeat(200_000_000);
+const family = '\u{1F468}\u200D\u{1F469}\u200D\u{1F467}';
+
+// [what, the call, the error it throws]
+const hostileCalls = [
+    ['a paste of 200 M characters', (exercise) => core.boxTextAfterEdit('', huge, firstGrapheme), RangeError],
+    ['a paste of 10 MB', (exercise) => core.boxTextAfterEdit('', huge.slice(0, 10 * MiB), firstGrapheme), RangeError],
+    ['one unit more than the rule takes', () => core.boxTextAfterEdit('', `1${'x'.repeat(longest)}`, firstGrapheme), RangeError],
+    ['a long old text', () => core.boxTextAfterEdit(huge, '1', firstGrapheme), RangeError],
+    ['an old text that is no string', () => core.boxTextAfterEdit(7, '1', firstGrapheme), TypeError],
+    ['a box text of 200 M characters', (exercise) => exercise.inputChanged('Text1', huge), RangeError],
+    ['a count of 2^63', (exercise) => exercise.inputChanged('Text1', '9223372036854775808'), RangeError],
+    ['a count of 2^64', (exercise) => exercise.inputChanged('Text2', '18446744073709551616'), RangeError],
+    ['a count beyond a double', (exercise) => exercise.inputChanged('Text3', '9'.repeat(longest)), RangeError],
+    ['one more than the largest count', (exercise) => exercise.inputChanged('Text4', '100000'), RangeError],
+    ['an unpaired high surrogate', (exercise) => exercise.inputChanged('Text5', '\uD83D'), RangeError],
+    ['an unpaired low surrogate after a digit', (exercise) => exercise.inputChanged('Text6', '5\uDE00'), RangeError],
+    ['a count that is no string', (exercise) => exercise.inputChanged('Text1', 5), TypeError],
+];
+
+for (const [what, call, error] of hostileCalls) {
+    test(`${what}: a clear error, and the core as it was`, () => {
+        const exercise = new core.Exercise();
+        exercise.load();
+        const before = memory();
+        assert.throws(() => call(exercise), (thrown) => thrown instanceof error && thrown.message.length > 0);
+        assert.equal(memory(), before);
+        assert.ok(memory() < 32 * MiB, `${memory() / MiB} MiB`);
+        const fresh = new core.Exercise();
+        fresh.load();
+        assert.deepEqual(answers(exercise), answers(fresh));
+        assert.equal(core.boxTextAfterEdit('', '7', firstGrapheme), '7');
+    });
+}
+
+test('the largest count is taken, and every probability stays at most 1', () => {
+    const exercise = new core.Exercise();
+    exercise.load();
+    const largest = '99999';
+    for (const [box] of urn)
+        exercise.inputChanged(box, box === 'Text2' ? '0' : largest);
+    const text = buttons.map((button) => exercise.press('Form1', button, '.')).join('\n');
+    // Every fraction of the working, and every decimal of the results.
+    const fractions = [...text.matchAll(/(\d+)\/(\d+)/g)].map(([, top, bottom]) => Number(top) / Number(bottom));
+    const decimals = [...text.matchAll(/"text":"(\d+(?:\.\d+)?)"/g)].map(([, value]) => Number(value));
+    assert.ok(fractions.length > 0 && decimals.length > 0, text);
+    for (const value of [...fractions, ...decimals])
+        assert.ok(value >= 0 && value <= 1, `${value} in ${text}`);
+});
+
+// [before, proposed, kept]
+const edits = [
+    ['', `${family}x`, ''],
+    ['7', family, '7'],
+    ['', '3\u200D', '3'],
+    ['', '\u200F3\u200E', '3'],
+    ['', `5${'x'.repeat(longest - 1)}`, '5'],
+];
+for (const [before, proposed, kept] of edits) {
+    test(`${JSON.stringify(before)} edited to ${JSON.stringify(proposed.slice(0, 12))}… keeps ${JSON.stringify(kept)}`, () => {
+        assert.equal(core.boxTextAfterEdit(before, proposed, firstGrapheme), kept);
+    });
+}
