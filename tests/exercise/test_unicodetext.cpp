@@ -32,8 +32,9 @@ struct Case {
 
 const Case kCases[] = {
     { "marks around a digit", u"\u200f3\u200e", u"3" },
-    { "NUL before a digit", u"\0"
-                            u"3"s,
+    { "NUL before a digit",
+        u"\0"
+        u"3"s,
         u"3" },
     { "TAB before a digit", u"\t5", u"5" },
     { "right-to-left override", u"\u202e7", u"7" },
@@ -50,8 +51,9 @@ const Case kCases[] = {
         u"\u061b\u2010\u2065\u2070\U000E0080" },
     { "spaces stay", u" \u00a0\u3000", u" \u00a0\u3000" },
     { "letters, marks and emoji stay", u"Шар е\u0301 😀 Ω", u"Шар е\u0301 😀 Ω" },
-    { "lone surrogates stay", u"\xd800"
-                              u"3\xdc00\u200e",
+    { "lone surrogates stay",
+        u"\xd800"
+        u"3\xdc00\u200e",
         u"\xd800"
         u"3\xdc00" },
     { "empty", u"", u"" },
@@ -83,7 +85,6 @@ bool operator==(const exercise::CodePoint &a, const exercise::CodePoint &b)
 {
     return a.character == b.character && a.length == b.length && a.wellFormed == b.wellFormed;
 }
-
 
 struct Character {
     char32_t character;
