@@ -10,7 +10,7 @@ namespace urn {
 
 // The three results of probability.h as exact fractions, for the working
 // shown beside the decimal results. The counts must be whole numbers from 0
-// to kLargestCount (urncounts.h); the one-character boxes give 0 to 9.
+// to kLargestCount (urncounts.h), as the one-character boxes give them.
 
 // P(A|Hi) = white / (white + black); 0 for an empty section.
 Fraction sectionFraction(double white, double black);

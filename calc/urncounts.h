@@ -19,10 +19,11 @@ struct UrnCounts {
     double Black3 = 0;
 };
 
-// The largest count the formulas take: the exact fractions of every result
-// (exactprobability.h) stay within 64-bit integers up to it, and the
-// interface of the web build refuses a larger one.
-inline constexpr double kLargestCount = 99999;
+// The largest count the exercise takes, what a one-character box gives:
+// every result, its exact fraction (exactprobability.h) and its words
+// (fractionwords.h, numbers below 100 000) are right for every urn of counts
+// 0 to 9, and the interface of the web build refuses a larger count.
+inline constexpr double kLargestCount = 9;
 
 // The count a box's text stands for: the value of its leading run of ASCII
 // digits, 0 where the text does not begin with one. Any other character,

@@ -26,10 +26,17 @@ const MiB = 1024 * 1024;
 const mainWindow = JSON.parse(core.windowDescription('Form1'));
 const buttons = mainWindow.controls.filter((control) => control.kind === 'PushButton').map((control) => control.name);
 const urn = [['Text1', '3'], ['Text2', '1'], ['Text3', '2'], ['Text4', '1'], ['Text5', '0'], ['Text6', '4']];
+const typed = (exercise, box, text) => exercise.handle('Form1', box, false, text, ',');
+const pressed = (exercise, button, separator = ',') => exercise.handle('Form1', button, true, '', separator);
+function started() {
+    const exercise = new core.Exercise();
+    exercise.start('', '0', ',');
+    return exercise;
+}
 function answers(exercise) {
-    const lines = urn.map(([box, text]) => exercise.inputChanged(box, text));
+    const lines = urn.map(([box, text]) => typed(exercise, box, text));
     for (const button of buttons)
-        lines.push(exercise.press('Form1', button, ','));
+        lines.push(pressed(exercise, button));
     return lines;
 }
 
@@ -44,44 +51,42 @@ const hostileCalls = [
     ['one unit more than the rule takes', () => core.boxTextAfterEdit('', `1${'x'.repeat(longest)}`, firstGrapheme), RangeError],
     ['a long old text', () => core.boxTextAfterEdit(huge, '1', firstGrapheme), RangeError],
     ['an old text that is no string', () => core.boxTextAfterEdit(7, '1', firstGrapheme), TypeError],
-    ['a box text of 200 M characters', (exercise) => exercise.inputChanged('Text1', huge), RangeError],
-    ['a count of 2^63', (exercise) => exercise.inputChanged('Text1', '9223372036854775808'), RangeError],
-    ['a count of 2^64', (exercise) => exercise.inputChanged('Text2', '18446744073709551616'), RangeError],
-    ['a count beyond a double', (exercise) => exercise.inputChanged('Text3', '9'.repeat(longest)), RangeError],
-    ['one more than the largest count', (exercise) => exercise.inputChanged('Text4', '100000'), RangeError],
-    ['an unpaired high surrogate', (exercise) => exercise.inputChanged('Text5', '\uD83D'), RangeError],
-    ['an unpaired low surrogate after a digit', (exercise) => exercise.inputChanged('Text6', '5\uDE00'), RangeError],
-    ['a count that is no string', (exercise) => exercise.inputChanged('Text1', 5), TypeError],
+    ['a box text of 200 M characters', (exercise) => typed(exercise, 'Text1', huge), RangeError],
+    ['a count of 2^63', (exercise) => typed(exercise, 'Text1', '9223372036854775808'), RangeError],
+    ['a count of 2^64', (exercise) => typed(exercise, 'Text2', '18446744073709551616'), RangeError],
+    ['a count beyond a double', (exercise) => typed(exercise, 'Text3', '9'.repeat(longest)), RangeError],
+    ['one more than the largest count', (exercise) => typed(exercise, 'Text4', '10'), RangeError],
+    ['an unpaired high surrogate', (exercise) => typed(exercise, 'Text5', '\uD83D'), RangeError],
+    ['an unpaired low surrogate after a digit', (exercise) => typed(exercise, 'Text6', '5\uDE00'), RangeError],
+    ['a count that is no string', (exercise) => typed(exercise, 'Text1', 5), TypeError],
 ];
 
 for (const [what, call, error] of hostileCalls) {
     test(`${what}: a clear error, and the core as it was`, () => {
-        const exercise = new core.Exercise();
-        exercise.load();
+        const exercise = started();
         const before = memory();
         assert.throws(() => call(exercise), (thrown) => thrown instanceof error && thrown.message.length > 0);
         assert.equal(memory(), before);
         assert.ok(memory() < 32 * MiB, `${memory() / MiB} MiB`);
-        const fresh = new core.Exercise();
-        fresh.load();
-        assert.deepEqual(answers(exercise), answers(fresh));
+        assert.deepEqual(answers(exercise), answers(started()));
         assert.equal(core.boxTextAfterEdit('', '7', firstGrapheme), '7');
     });
 }
 
-test('the largest count is taken, and every probability stays at most 1', () => {
-    const exercise = new core.Exercise();
-    exercise.load();
-    const largest = '99999';
-    for (const [box] of urn)
-        exercise.inputChanged(box, box === 'Text2' ? '0' : largest);
-    const text = buttons.map((button) => exercise.press('Form1', button, '.')).join('\n');
-    // Every fraction of the working, and every decimal of the results.
-    const fractions = [...text.matchAll(/(\d+)\/(\d+)/g)].map(([, top, bottom]) => Number(top) / Number(bottom));
-    const decimals = [...text.matchAll(/"text":"(\d+(?:\.\d+)?)"/g)].map(([, value]) => Number(value));
-    assert.ok(fractions.length > 0 && decimals.length > 0, text);
-    for (const value of [...fractions, ...decimals])
-        assert.ok(value >= 0 && value <= 1, `${value} in ${text}`);
+test('the largest counts are taken, and every probability stays at most 1', () => {
+    const exercise = started();
+    const counts = ['9', '8', '1', '9', '9', '0'];
+    urn.forEach(([box], i) => typed(exercise, box, counts[i]));
+    const operations = buttons.flatMap((button) => JSON.parse(pressed(exercise, button, '.')));
+    // Every decimal a box shows, and every exact fraction of the working.
+    const decimals = operations.filter((operation) => operation.op === 'setText' && /^\d+(\.\d+)?$/.test(operation.text))
+        .map((operation) => Number(operation.text));
+    const fractions = operations.filter((operation) => operation.op === 'setDescription')
+        .flatMap((operation) => [...operation.text.matchAll(/= (\d+)\/(\d+)(?= ≈| =|$)/g)])
+        .map(([, top, bottom]) => Number(top) / Number(bottom));
+    assert.ok(decimals.length >= 3 && fractions.length >= 3, JSON.stringify(operations));
+    for (const value of [...decimals, ...fractions])
+        assert.ok(value >= 0 && value <= 1, `${value} in ${JSON.stringify(operations)}`);
 });
 
 // [before, proposed, kept]
