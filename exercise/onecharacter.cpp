@@ -29,8 +29,6 @@ bool isAtMostOneCharacter(std::u16string_view text)
 std::u16string boxTextAfterEdit(
     std::u16string_view before, std::u16string_view proposed, const GraphemeLength &graphemeLength)
 {
-    if (proposed.size() > kLongestEditText)
-        return std::u16string(before);
     if (isAtMostOneCharacter(proposed) && visibleText(proposed) == proposed)
         return std::u16string(proposed);
 

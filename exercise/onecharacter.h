@@ -23,10 +23,10 @@
 // sequence held together by joiners (a family emoji) is one user-perceived
 // character of several code points: refused whole.
 //
-// The rule looks at most at kLongestEditText units: an edit's first
-// characters and its last ones, which it compares with the old text. A
-// front end hands it no more (web/js/onecharacterbox.js); a longer text is
-// refused.
+// Of a long text the rule needs only the first characters and the last
+// units, which it compares with the old text: the web page hands it at most
+// kLongestEditText units of a paste (web/js/onecharacterbox.js), so that a
+// pasted page is never copied whole into the WebAssembly core.
 //
 // As in a one-character box: typing into a full box is refused unless the
 // typed character replaces the selected one; a longer text typed, pasted,
@@ -37,6 +37,7 @@ namespace exercise {
 // cluster) of a non-empty text, as the front end's platform segments it.
 using GraphemeLength = std::function<std::size_t(std::u16string_view text)>;
 
+// The longest text the web build's interface takes, in UTF-16 units.
 inline constexpr std::size_t kLongestEditText = 64;
 
 // True for the texts a box may hold: empty or one whole code point.

@@ -112,14 +112,9 @@ void TestExercise::oneCharacterRule_data()
                                               << "";
     QTest::newRow("a family replacing the selection") << "7" << family << "7";
     QTest::newRow("a joiner after a digit") << "" << QString::fromUtf16(u"3\u200d") << "3";
-    // The rule takes no more than kLongestEditText units.
-    const auto longest = qsizetype(exercise::kLongestEditText);
-    QTest::newRow("the longest text it takes") << ""
-                                               << "1" + QString(longest - 1, u'x') << "1";
-    QTest::newRow("a longer text") << ""
-                                   << "1" + QString(longest, u'x') << "";
-    QTest::newRow("a longer text into a full box") << "7"
-                                                   << "1" + QString(longest, u'x') << "7";
+    // A paste much longer than the web page hands over keeps its first character.
+    QTest::newRow("a long paste") << ""
+                                  << "1" + QString(1000, u'x') << "1";
 }
 
 void TestExercise::oneCharacterRule()
