@@ -65,6 +65,10 @@ export async function serveSite(folder, { openFiles, log = false } = {}) {
     child.stdout.on('data', (chunk) => output.push(String(chunk)));
     child.stderr.on('data', (chunk) => output.push(String(chunk)));
     const ended = new Promise((done) => child.once('exit', done));
+    // A test run or bench that ends on an error still ends its server.
+    const endServer = () => child.kill('SIGTERM');
+    process.once('exit', endServer);
+    ended.then(() => process.off('exit', endServer));
     await listening(child, port, output);
     return {
         address: `http://127.0.0.1:${port}/`,
