@@ -37,7 +37,7 @@ nginx=$(command -v nginx || echo /usr/sbin/nginx)
 brotli=/usr/lib/nginx/modules/ngx_http_brotli_static_module.so
 [[ -f $brotli ]] || fail "nginx's Brotli module is missing: install libnginx-mod-http-brotli-static"
 
-private=$(mktemp -d "${TMPDIR:-/tmp}/zadacha2-web.XXXXXX")
+private=$(mktemp -d -t zadacha2-web.XXXXXX)
 trap 'rm -rf "$private"' EXIT
 
 # Root's nginx would hand its workers to "nobody", who may not read the folder.
