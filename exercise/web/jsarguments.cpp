@@ -32,8 +32,8 @@ namespace {
     // A box the learner types a count into.
     bool isCountBox(std::string_view window, std::string_view control)
     {
-        const WindowSpec *spec = windowNamed(window);
-        const ControlSpec *box = spec ? controlNamed(*spec, control) : nullptr;
+        const WindowSpec *described = windowNamed(window);
+        const ControlSpec *box = described ? controlNamed(*described, control) : nullptr;
         return box && box->input;
     }
 
