@@ -3,11 +3,14 @@
 
 #include "panels.h"
 
+#include "linkpanel.h"
+
 namespace exercise {
 
 std::vector<std::unique_ptr<PanelRules>> makePanels()
 {
     std::vector<std::unique_ptr<PanelRules>> panels;
+    panels.push_back(std::make_unique<LinkPanel>());
     return panels;
 }
 

@@ -191,6 +191,7 @@ void Form1::apply(const exercise::Operations &operations, windowshowing::ShownBy
                 [](const exercise::SetList &) {},
                 [](const exercise::SetPicture &) {},
                 [](const exercise::SetAddress &) {},
+                [](const exercise::CopyText &) {},
             },
             operation);
     }
