@@ -43,6 +43,9 @@ struct PanelSpec {
     const char *name;
     const char *heading;
     std::span<const PanelElement> elements;
+    // The page it is on: nullptr for the exercise's own, or another page's
+    // name ("teacher").
+    const char *page = nullptr;
 };
 
 class Exercise;
@@ -70,5 +73,8 @@ std::vector<std::unique_ptr<PanelRules>> makePanels();
 
 // Their descriptions, in the same order.
 std::vector<const PanelSpec *> panelSpecs();
+
+// The names of the panels on one page (nullptr: the exercise's), in order.
+std::vector<std::string_view> panelNamesOn(const char *page);
 
 } // namespace exercise
