@@ -114,7 +114,7 @@ namespace {
     }
 
     // Where the drawing puts things, in its own units.
-    constexpr double kWidth = 360, kHeight = 196;
+    constexpr double kWidth = 360, kHeight = 204;
     constexpr double kUrnLeft = 8, kUrnTop = 34, kUrnWidth = 344, kUrnHeight = 80;
     constexpr double kSectionWidth = kUrnWidth / 3;
     constexpr double kBallRadius = 6.5, kBallStep = 17;
@@ -145,10 +145,12 @@ Drawing variantDrawing(int number, const VariantCounts &counts, std::string_view
             shapes.push_back({ ShapeKind::Circle, { x, y, kBallRadius },
                 ball < white ? "ball-white" : "ball-black" });
         }
-        shapes.push_back({ ShapeKind::Text, { left + 6, kUrnTop + kUrnHeight + 20 }, "count",
-            "Н" + std::to_string(section + 1) + ": " + countsLine(white, black) });
+        shapes.push_back({ ShapeKind::Text, { left + 8, kUrnTop + kUrnHeight + 18 }, "count",
+            "белых: " + std::to_string(white) });
+        shapes.push_back({ ShapeKind::Text, { left + 8, kUrnTop + kUrnHeight + 34 }, "count",
+            "черных: " + std::to_string(black) });
     }
-    shapes.push_back({ ShapeKind::Text, { kUrnLeft, kUrnTop + kUrnHeight + 46 }, "counts-digits",
+    shapes.push_back({ ShapeKind::Text, { kUrnLeft, kUrnTop + kUrnHeight + 54 }, "counts-digits",
         "Числа шаров: " + linkFragment({ counts, std::nullopt }).substr(5) });
     shapes.push_back({ ShapeKind::Text, { kUrnLeft, kHeight - 8 }, "link", std::string(link) });
     return drawing;
