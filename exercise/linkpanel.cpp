@@ -16,7 +16,7 @@ namespace {
 
     constexpr PanelElement kElements[] = {
         { "about", ElementKind::Paragraph,
-            "По этой ссылке задача откроется с теми же числами шаров; её можно отправить "
+            "По этой ссылке задача откроется с теми же числами шаров; ее можно отправить "
             "ученику или классу." },
         { kAddress, ElementKind::Output, "" },
         { kCopy, ElementKind::Button, "Скопировать ссылку" },
