@@ -5,6 +5,7 @@
 // to an urn and its copy, and the teacher's sheet printed and read back.
 import { execFileSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
@@ -172,12 +173,36 @@ for (const [edition, address] of [['the site', '/teacher.html'],
     });
 }
 
-test('the exercise page leads to the teacher\'s page and back', async ({ page }) => {
-    await open(page, '/');
-    const link = JSON.parse(core.panelDescription('Ссылка')).elements
-        .find(({ kind }) => kind === 'Link');
-    await page.getByRole('link', { name: link.text }).click();
-    await page.locator('html[data-ready]').waitFor();
-    await expect(page).toHaveURL(/teacher\.html$/);
-    await expect(page.locator('.panel[data-panel="Для учителя"]')).toBeVisible();
-});
+// The exercise's page and the teacher's lead to each other: files of the
+// site, views of the single file chosen by the fragment.
+for (const [edition, start, teacherAddress] of [['the site', '/', /\/teacher\.html$/],
+    ['the single file', singleAddress, /zadacha2\.html#teacher$/]]) {
+    test(`the pages of ${edition} lead to each other`, async ({ page }) => {
+        const { errors } = await open(page, start);
+        const linkOf = (panel) => JSON.parse(core.panelDescription(panel)).elements
+            .find(({ kind }) => kind === 'Link');
+        await page.getByRole('link', { name: linkOf('Ссылка').text }).click();
+        await expect(page).toHaveURL(teacherAddress);
+        await expect(page.locator('.panel[data-panel="Для учителя"]')).toBeVisible();
+        await expect(page.locator('[data-element="answers"] li')).not.toHaveCount(0);
+        await page.getByRole('link', { name: linkOf('Для учителя').text }).click();
+        await expect(control(page, 'Form1', 'Text1')).toBeVisible();
+        await expect(page.locator('.panel[data-panel="Для учителя"]')).toHaveCount(0);
+        expect(errors).toEqual([]);
+    });
+}
+
+const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'),
+    'utf8');
+
+for (const colorScheme of ['light', 'dark']) {
+    test(`no WCAG 2.1 A or AA violation on the teacher's page, ${colorScheme}`, async ({ page }) => {
+        await page.emulateMedia({ colorScheme });
+        await open(page, '/teacher.html');
+        await page.evaluate(axeSource);
+        const results = await page.evaluate(() => window.axe.run(document, {
+            runOnly: { type: 'tag', values: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa'] },
+        }));
+        expect(results.violations.map(({ id, nodes }) => ({ id, nodes: nodes.length }))).toEqual([]);
+    });
+}
