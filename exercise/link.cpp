@@ -14,7 +14,10 @@ namespace {
     constexpr std::string_view kUrnKey = "urn=";
     constexpr std::string_view kSeedKey = "&seed=";
 
-    bool isDigit(char c) { return c >= '0' && c <= '9'; }
+    bool isDigit(char c)
+    {
+        return c >= '0' && c <= '9';
+    }
 
     // "W1-B1-W2-B2-W3-B3", exactly: six digits and five dashes.
     std::optional<std::array<int, 6>> parseCounts(std::string_view text)

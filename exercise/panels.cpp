@@ -30,8 +30,8 @@ std::vector<std::string_view> panelNamesOn(const char *page)
 {
     std::vector<std::string_view> names;
     for (const PanelSpec *panel : panelSpecs()) {
-        const bool here = page && panel->page ? std::strcmp(page, panel->page) == 0
-                                              : page == panel->page;
+        const bool here
+            = page && panel->page ? std::strcmp(page, panel->page) == 0 : page == panel->page;
         if (here)
             names.push_back(panel->name);
     }

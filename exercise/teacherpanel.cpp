@@ -136,8 +136,8 @@ Drawing variantDrawing(int number, const VariantCounts &counts, std::string_view
     for (int section = 0; section < 3; ++section) {
         const double left = kUrnLeft + section * kSectionWidth;
         if (section > 0)
-            shapes.push_back({ ShapeKind::Line, { left, kUrnTop, left, kUrnTop + kUrnHeight },
-                "partition" });
+            shapes.push_back(
+                { ShapeKind::Line, { left, kUrnTop, left, kUrnTop + kUrnHeight }, "partition" });
         const int white = counts[2 * section], black = counts[2 * section + 1];
         for (int ball = 0; ball < white + black; ++ball) {
             const double x = left + 15 + (ball % kBallsPerRow) * kBallStep;
@@ -207,8 +207,7 @@ Operations TeacherPanel::compose(
 {
     const std::optional<int> count = wholeNumber<int>(countText);
     if (!count || *count < kMinVariants || *count > kMaxVariants)
-        return { SetText { kTeacherPanel, kStatus,
-            "Число вариантов — целое число от 1 до 40." } };
+        return { SetText { kTeacherPanel, kStatus, "Число вариантов — целое число от 1 до 40." } };
     const std::optional<std::uint64_t> seed = wholeNumber<std::uint64_t>(seedText);
     if (!seed)
         return { SetText { kTeacherPanel, kStatus,
@@ -226,15 +225,14 @@ Operations TeacherPanel::compose(
                 = exercise.pageAddress() + linkFragment({ counts, std::nullopt });
             operations.emplace_back(SetPicture { kTeacherPanel, name,
                 variantDescription(number, counts, link), variantDrawing(number, counts, link) });
-            answers.push_back(
-                { 0, answerLine(number, counts, exercise.decimalSeparator()) });
+            answers.push_back({ 0, answerLine(number, counts, exercise.decimalSeparator()) });
         }
         operations.emplace_back(SetShown { kTeacherPanel, name, shown });
     }
     operations.emplace_back(SetList { kTeacherPanel, kAnswers, std::move(answers) });
     operations.emplace_back(SetText { kTeacherPanel, kStatus,
-        "Составлено вариантов: " + std::to_string(*count) + ", зерно "
-            + std::to_string(*seed) + "." });
+        "Составлено вариантов: " + std::to_string(*count) + ", зерно " + std::to_string(*seed)
+            + "." });
     return operations;
 }
 

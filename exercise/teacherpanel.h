@@ -25,8 +25,8 @@ public:
     Operations countsChanged(const Exercise &exercise) override;
 
 private:
-    Operations compose(const Exercise &exercise, std::string_view countText,
-        std::string_view seedText) const;
+    Operations compose(
+        const Exercise &exercise, std::string_view countText, std::string_view seedText) const;
 
     // The fields' texts as typed, read when "Составить" is pressed.
     std::string m_countText;

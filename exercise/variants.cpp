@@ -68,8 +68,7 @@ std::vector<VariantCounts> makeVariants(int count, std::uint64_t seed)
 
 urn::UrnCounts urnCountsOf(const VariantCounts &c)
 {
-    return { double(c[0]), double(c[1]), double(c[2]), double(c[3]), double(c[4]),
-        double(c[5]) };
+    return { double(c[0]), double(c[1]), double(c[2]), double(c[3]), double(c[4]), double(c[5]) };
 }
 
 std::vector<Answer> answersOf(const VariantCounts &counts, std::string_view decimalSeparator)
@@ -78,8 +77,9 @@ std::vector<Answer> answersOf(const VariantCounts &counts, std::string_view deci
     std::vector<Answer> answers;
     for (const AnswerRule &rule : kAnswers) {
         const urn::Fraction exact = rule.exact(urnCounts);
-        const std::string shown = cutToLength(urn::ResultText(rule.value(urnCounts), decimalSeparator),
-            controlNamed(mainWindow(), rule.box)->maxLength);
+        const std::string shown
+            = cutToLength(urn::ResultText(rule.value(urnCounts), decimalSeparator),
+                controlNamed(mainWindow(), rule.box)->maxLength);
         std::string text = urn::fractionText(exact);
         if (text != shown) {
             const urn::RoundedDecimal decimal

@@ -32,8 +32,9 @@ namespace {
 
 exercise::Event typed(const char *box, const char *text)
 {
-    return { .window = "Form1", .control = box, .kind = exercise::EventKind::TextChanged,
-        .text = text };
+    return {
+        .window = "Form1", .control = box, .kind = exercise::EventKind::TextChanged, .text = text
+    };
 }
 
 template <typename T> std::vector<T> allOf(const exercise::Operations &operations)
@@ -204,8 +205,8 @@ void TestLink::copyButton()
     const exercise::Operations attached = ex.attach("Ссылка");
     const std::string address = "file:///media/usb/zadacha2.html#urn=3-0-0-2-1-1&seed=8";
     QCOMPARE(textOf(attached, "address"), address);
-    const exercise::Operations pressed
-        = ex.handle({ .window = "Ссылка", .control = "copy", .kind = exercise::EventKind::Pressed });
+    const exercise::Operations pressed = ex.handle(
+        { .window = "Ссылка", .control = "copy", .kind = exercise::EventKind::Pressed });
     const auto copies = allOf<exercise::CopyText>(pressed);
     QCOMPARE(copies.size(), std::size_t(1));
     QCOMPARE(copies.front().text, address);

@@ -32,8 +32,10 @@ namespace {
 
 exercise::Event typed(const char *field, const char *text)
 {
-    return { .window = exercise::kTeacherPanel, .control = field,
-        .kind = exercise::EventKind::TextChanged, .text = text };
+    return { .window = exercise::kTeacherPanel,
+        .control = field,
+        .kind = exercise::EventKind::TextChanged,
+        .text = text };
 }
 
 const exercise::Event kCompose { .window = exercise::kTeacherPanel, .control = "compose" };
@@ -152,16 +154,24 @@ void TestVariants::refusedFields_data()
     QTest::addColumn<QString>("seed");
     QTest::addColumn<QString>("status");
     const QString badCount = "Число вариантов — целое число от 1 до 40.";
-    const QString badSeed
-        = "Зерно — целое неотрицательное число, не больше 18446744073709551615.";
-    QTest::newRow("no variants") << "0" << "1" << badCount;
-    QTest::newRow("too many") << "41" << "1" << badCount;
-    QTest::newRow("a fraction") << "2,5" << "1" << badCount;
-    QTest::newRow("empty count") << "" << "1" << badCount;
-    QTest::newRow("negative seed") << "5" << "-1" << badSeed;
-    QTest::newRow("seed too large") << "5" << "18446744073709551616" << badSeed;
-    QTest::newRow("a word") << "5" << "сорок" << badSeed;
-    QTest::newRow("spaces around") << " 5 " << " 9 " << "Составлено вариантов: 5, зерно 9.";
+    const QString badSeed = "Зерно — целое неотрицательное число, не больше 18446744073709551615.";
+    QTest::newRow("no variants") << "0"
+                                 << "1" << badCount;
+    QTest::newRow("too many") << "41"
+                              << "1" << badCount;
+    QTest::newRow("a fraction") << "2,5"
+                                << "1" << badCount;
+    QTest::newRow("empty count") << ""
+                                 << "1" << badCount;
+    QTest::newRow("negative seed") << "5"
+                                   << "-1" << badSeed;
+    QTest::newRow("seed too large") << "5"
+                                    << "18446744073709551616" << badSeed;
+    QTest::newRow("a word") << "5"
+                            << "сорок" << badSeed;
+    QTest::newRow("spaces around") << " 5 "
+                                   << " 9 "
+                                   << "Составлено вариантов: 5, зерно 9.";
 }
 
 // Nothing else changes when a field is refused: only the status says why.

@@ -251,7 +251,8 @@ Outcome handleBeforeStart(int argc, char *argv[])
         && positional.constFirst().contains(u'#');
     const std::optional<QString> link = parser.isSet(kUrnOption)
         ? std::optional(parser.value(kUrnOption))
-        : addressFirst ? std::optional(positional.constFirst()) : std::nullopt;
+        : addressFirst ? std::optional(positional.constFirst())
+                       : std::nullopt;
     if (link && !isLink(*link)) {
         print(program
                 + QStringLiteral(": Неверная ссылка на урну «%1»: нужны шесть цифр через дефис —"
@@ -274,7 +275,8 @@ Outcome handleBeforeStart(int argc, char *argv[])
     // Past the one link it may give, every argument is one too many.
     const QString extra = positional.at(addressFirst && positional.size() > 1 ? 1 : 0);
     print(program
-            + QStringLiteral(": Лишний аргумент «%1» — программа принимает только ссылку на урну.\n")
+            + QStringLiteral(
+                ": Лишний аргумент «%1» — программа принимает только ссылку на урну.\n")
                   .arg(shown(extra)),
         stderr);
     return exitWith(1);
