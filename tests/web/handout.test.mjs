@@ -53,6 +53,34 @@ test('the single file is small enough to send', () => {
     expect(gzipSync(bytes, { level: 9 }).length).toBeLessThanOrEqual(160_000);
 });
 
+// Its policy allows its one script and one style by their hashes, faces and
+// images only as data, and nothing else; no service worker comes with it.
+test('the single file keeps the page\'s policy', async ({ page }) => {
+    const { errors } = await open(page, singleAddress);
+    const policy = await page.locator('meta[http-equiv="Content-Security-Policy"]')
+        .getAttribute('content');
+    const directives = Object.fromEntries(policy.split(';').map((d) => d.trim().split(/\s+/))
+        .map(([name, ...values]) => [name, values]));
+    expect(directives['default-src']).toEqual(["'none'"]);
+    expect(directives['script-src']).toEqual([expect.stringMatching(/^'sha256-/), "'wasm-unsafe-eval'"]);
+    expect(directives['style-src']).toEqual([expect.stringMatching(/^'sha256-/)]);
+    expect(directives['font-src']).toEqual(['data:']);
+    expect(directives['img-src']).toEqual(['data:']);
+    expect(policy).not.toContain('unsafe-inline');
+    // A script or style the file did not bring is refused.
+    const refused = [];
+    page.on('console', (message) => refused.push(message.text()));
+    await page.evaluate(() => {
+        const script = document.createElement('script');
+        script.textContent = 'document.documentElement.dataset.injected = "yes"';
+        document.head.append(script);
+    });
+    expect(await page.evaluate(() => document.documentElement.dataset.injected)).toBeUndefined();
+    expect(refused.join('\n')).toContain('Content Security Policy');
+    expect(await page.evaluate(() => navigator.serviceWorker?.controller ?? null)).toBeNull();
+    expect(errors.filter((e) => !e.includes('Content Security Policy'))).toEqual([]);
+});
+
 test('the single file by file:// does the typical event and asks for nothing', async ({ page }) => {
     const { requests, errors } = await open(page, singleAddress);
     await control(page, 'Form1', 'Text3').pressSequentially('2');
