@@ -33,18 +33,6 @@ namespace {
         return counts;
     }
 
-    // Decimal digits only, no sign, no spaces, within 64 bits.
-    std::optional<std::uint64_t> parseSeed(std::string_view text)
-    {
-        if (text.empty() || !isDigit(text.front()))
-            return std::nullopt;
-        std::uint64_t seed = 0;
-        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
-        if (error != std::errc {} || end != text.data() + text.size())
-            return std::nullopt;
-        return seed;
-    }
-
     int digitOf(double count)
     {
         return count >= 0 && count <= 9 ? static_cast<int>(std::floor(count)) : 0;
@@ -64,7 +52,7 @@ std::optional<UrnLink> parseLink(std::string_view address)
     UrnLink link;
     const std::size_t seedAt = fragment.find(kSeedKey);
     if (seedAt != std::string_view::npos) {
-        link.seed = parseSeed(fragment.substr(seedAt + kSeedKey.size()));
+        link.seed = parseDecimal(fragment.substr(seedAt + kSeedKey.size()));
         if (!link.seed)
             return std::nullopt;
         fragment = fragment.substr(0, seedAt);
@@ -74,6 +62,17 @@ std::optional<UrnLink> parseLink(std::string_view address)
         return std::nullopt;
     link.counts = *counts;
     return link;
+}
+
+std::optional<std::uint64_t> parseDecimal(std::string_view text)
+{
+    if (text.empty() || !isDigit(text.front()))
+        return std::nullopt;
+    std::uint64_t number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc {} || end != text.data() + text.size())
+        return std::nullopt;
+    return number;
 }
 
 std::string linkFragment(const UrnLink &link)

@@ -31,6 +31,10 @@ std::string linkFragment(const UrnLink &link);
 // The link to the urn of these counts (each 0 to 9).
 UrnLink linkTo(const urn::UrnCounts &counts, std::optional<std::uint64_t> seed);
 
+// A whole number in decimal digits alone (no sign, no spaces), within 64
+// bits, as a link's seed is written.
+std::optional<std::uint64_t> parseDecimal(std::string_view text);
+
 // The address before its fragment: what a link to an urn is added to.
 std::string_view addressWithoutFragment(std::string_view address);
 

@@ -150,6 +150,7 @@ void Exercise::fillFromLink(std::string_view address, Operations &operations)
         return;
     if (link->seed)
         m_seed = *link->seed;
+    // The boxes' ties are in the link's order of the counts.
     for (std::size_t i = 0; i < std::size(kInputTies); ++i) {
         const std::string digit(1, static_cast<char>('0' + link->counts[i]));
         append(operations, typeIntoBox(kInputTies[i].box, digit));

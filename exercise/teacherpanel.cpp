@@ -6,9 +6,9 @@
 #include "link.h"
 #include "rules.h"
 
-#include <charconv>
+#include <cstdint>
+#include <optional>
 #include <string>
-#include <system_error>
 #include <vector>
 
 namespace exercise {
@@ -101,18 +101,13 @@ namespace {
         }
     };
 
-    template <typename Number> std::optional<Number> wholeNumber(std::string_view text)
+    // A field's number, with the spaces around it left out.
+    std::optional<std::uint64_t> fieldNumber(std::string_view text)
     {
-        while (!text.empty() && text.front() == ' ')
-            text.remove_prefix(1);
-        while (!text.empty() && text.back() == ' ')
-            text.remove_suffix(1);
-        Number number {};
-        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-        if (text.empty() || text.front() == '-' || error != std::errc {}
-            || end != text.data() + text.size())
+        const std::size_t first = text.find_first_not_of(' ');
+        if (first == std::string_view::npos)
             return std::nullopt;
-        return number;
+        return parseDecimal(text.substr(first, text.find_last_not_of(' ') + 1 - first));
     }
 
     // Where the drawing puts things, in its own units.
@@ -207,20 +202,21 @@ Operations TeacherPanel::countsChanged(const Exercise &)
 Operations TeacherPanel::compose(
     const Exercise &exercise, std::string_view countText, std::string_view seedText) const
 {
-    const std::optional<int> count = wholeNumber<int>(countText);
-    if (!count || *count < kMinVariants || *count > kMaxVariants)
+    const std::optional<std::uint64_t> count = fieldNumber(countText);
+    if (!count || *count < std::uint64_t(kMinVariants) || *count > std::uint64_t(kMaxVariants))
         return { SetText { kTeacherPanel, kStatus, "Число вариантов — целое число от 1 до 40." } };
-    const std::optional<std::uint64_t> seed = wholeNumber<std::uint64_t>(seedText);
+    const int variantCount = int(*count);
+    const std::optional<std::uint64_t> seed = fieldNumber(seedText);
     if (!seed)
         return { SetText { kTeacherPanel, kStatus,
             "Зерно — целое неотрицательное число, не больше 18446744073709551615." } };
 
     Operations operations;
     std::vector<ListItem> answers;
-    const std::vector<VariantCounts> variants = makeVariants(*count, *seed);
+    const std::vector<VariantCounts> variants = makeVariants(variantCount, *seed);
     for (int number = 1; number <= kMaxVariants; ++number) {
         const std::string name = pictureName(number);
-        const bool shown = number <= *count;
+        const bool shown = number <= variantCount;
         if (shown) {
             const VariantCounts &counts = variants[std::size_t(number - 1)];
             const std::string link
@@ -233,7 +229,7 @@ Operations TeacherPanel::compose(
     }
     operations.emplace_back(SetList { kTeacherPanel, kAnswers, std::move(answers) });
     operations.emplace_back(SetText { kTeacherPanel, kStatus,
-        "Составлено вариантов: " + std::to_string(*count) + ", зерно " + std::to_string(*seed)
+        "Составлено вариантов: " + std::to_string(variantCount) + ", зерно " + std::to_string(*seed)
             + "." });
     return operations;
 }
