@@ -34,7 +34,7 @@ lines() { wc -l <"$1"; }
 
 for help in --help -h; do
     run_case "help$help" 0 -- "$help"
-    [[ $(head -n 1 "$out/help$help.out") == "Использование: $program [параметры]" ]] \
+    [[ $(head -n 1 "$out/help$help.out") == "Использование: $program [параметры] [адрес]" ]] \
         || fail "$help: first line $(head -n 1 "$out/help$help.out")"
     for option in '-h, --help' '-v, --version' '--urn <W1-B1-W2-B2-W3-B3>' '--platform <модуль>' \
         '--display <дисплей>' '/share/zadacha2/zadacha2.html'; do

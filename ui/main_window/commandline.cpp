@@ -76,6 +76,9 @@ void addOptions(QCommandLineParser &parser)
     parser.addOption(kHelpOption);
     parser.addOption(kVersionOption);
     parser.addOption(kUrnOption);
+    parser.addPositionalArgument(QStringLiteral("адрес"),
+        QStringLiteral("Ссылка на урну целиком (адрес с #urn=…), как у --urn."),
+        QStringLiteral("[адрес]"));
     for (const ToolkitOption &toolkit : kToolkitOptions) {
         QCommandLineOption option(QString::fromUtf8(toolkit.name),
             QString::fromUtf8(toolkit.description ? toolkit.description : ""),
