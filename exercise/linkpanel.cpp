@@ -18,7 +18,8 @@ namespace {
         { "about", ElementKind::Paragraph,
             "По этой ссылке задача откроется с теми же числами шаров; ее можно отправить "
             "ученику или классу." },
-        { kAddress, ElementKind::Output, "" },
+        // Not an output, which a screen reader would read at every key.
+        { kAddress, ElementKind::Paragraph, "" },
         { kCopy, ElementKind::Button, "Скопировать ссылку" },
         { kStatus, ElementKind::Status, "" },
         { "teacher", ElementKind::Link, "Для учителя: варианты для класса и ответы", nullptr,
