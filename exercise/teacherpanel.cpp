@@ -83,12 +83,12 @@ namespace {
 
     // The elements with a picture for every variant there can be, made
     // once: the names they point to live as long as the program.
-    struct TeacherSpec {
+    struct TeacherDescription {
         std::vector<std::string> pictureNames;
         std::vector<PanelElement> elements;
         PanelSpec spec;
 
-        TeacherSpec()
+        TeacherDescription()
             : elements(std::begin(kHead), std::end(kHead))
             , spec { kTeacherPanel, "Для учителя", {}, kTeacherPage }
         {
@@ -165,7 +165,7 @@ std::string variantDescription(int number, const VariantCounts &counts, std::str
 
 const PanelSpec &TeacherPanel::spec() const
 {
-    static const TeacherSpec teacher;
+    static const TeacherDescription teacher;
     return teacher.spec;
 }
 
