@@ -38,3 +38,12 @@ install(FILES ${URN_ASSETS_DIR}/icons/zadacha2.svg
     DESTINATION ${URN_ICON_DIR}/scalable/apps
     RENAME ${URN_APP_ID}.svg)
 
+
+# The web edition in one file (web/singlefile.mjs), for a teacher to hand
+# out: the web build makes it, and a build told where installs it with the
+# program (debian/rules does). Its place is URN_SINGLE_FILE_INSTALLED.
+set(URN_SINGLE_FILE "" CACHE FILEPATH "The web build's zadacha2.html to install, or empty")
+if(URN_SINGLE_FILE)
+    get_filename_component(urn_single_file_dir ${URN_SINGLE_FILE_INSTALLED} DIRECTORY)
+    install(FILES ${URN_SINGLE_FILE} DESTINATION ${urn_single_file_dir})
+endif()

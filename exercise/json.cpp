@@ -300,6 +300,8 @@ namespace {
             return "List";
         case ElementKind::Picture:
             return "Picture";
+        case ElementKind::Link:
+            return "Link";
         }
         return "";
     }
@@ -403,6 +405,10 @@ namespace {
         void operator()(const SetAddress &o) const
         {
             json.key("op").value("setAddress").key("fragment").value(o.fragment);
+        }
+        void operator()(const CopyText &o) const
+        {
+            json.key("op").value("copyText").key("text").value(o.text);
         }
 
         JsonWriter &begin(const char *op, const std::string &window) const

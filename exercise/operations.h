@@ -118,8 +118,13 @@ struct SetAddress {
     std::string fragment;
 };
 
+// A text put on the clipboard, as the learner asked.
+struct CopyText {
+    std::string text;
+};
+
 using Operation = std::variant<SetText, SetDescription, SetShown, SetClientWidth, ShowWindow,
-    OpenDialog, Announce, ShowWorking, SetList, SetPicture, SetAddress>;
+    OpenDialog, Announce, ShowWorking, SetList, SetPicture, SetAddress, CopyText>;
 using Operations = std::vector<Operation>;
 
 } // namespace exercise

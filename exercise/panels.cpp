@@ -3,11 +3,18 @@
 
 #include "panels.h"
 
+#include "linkpanel.h"
+#include "teacherpanel.h"
+
+#include <cstring>
+
 namespace exercise {
 
 std::vector<std::unique_ptr<PanelRules>> makePanels()
 {
     std::vector<std::unique_ptr<PanelRules>> panels;
+    panels.push_back(std::make_unique<LinkPanel>());
+    panels.push_back(std::make_unique<TeacherPanel>());
     return panels;
 }
 
@@ -17,6 +24,18 @@ std::vector<const PanelSpec *> panelSpecs()
     for (const std::unique_ptr<PanelRules> &panel : makePanels())
         specs.push_back(&panel->spec());
     return specs;
+}
+
+std::vector<std::string_view> panelNamesOn(const char *page)
+{
+    std::vector<std::string_view> names;
+    for (const PanelSpec *panel : panelSpecs()) {
+        const bool here
+            = page && panel->page ? std::strcmp(page, panel->page) == 0 : page == panel->page;
+        if (here)
+            names.push_back(panel->name);
+    }
+    return names;
 }
 
 } // namespace exercise

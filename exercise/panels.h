@@ -25,6 +25,7 @@ enum class ElementKind {
     Status, // a status line: its changes are announced
     List, // a nested list (SetList)
     Picture, // a drawing with its text alternative (SetPicture)
+    Link, // a link to another page of the front end's, named by partner
 };
 
 struct PanelElement {
@@ -33,7 +34,8 @@ struct PanelElement {
     const char *text = ""; // a heading's, paragraph's or button's text, a field's label
     const char *accessibleName = nullptr; // nullptr: the text
     // Output: the field it is about, which it describes for a screen
-    // reader. Field: the button that Enter in it presses.
+    // reader. Field: the button that Enter in it presses. Link: the page it
+    // opens ("teacher"), which the front end knows by that name.
     const char *partner = nullptr;
 };
 
@@ -41,6 +43,9 @@ struct PanelSpec {
     const char *name;
     const char *heading;
     std::span<const PanelElement> elements;
+    // The page it is on: nullptr for the exercise's own, or another page's
+    // name ("teacher").
+    const char *page = nullptr;
 };
 
 class Exercise;
@@ -68,5 +73,8 @@ std::vector<std::unique_ptr<PanelRules>> makePanels();
 
 // Their descriptions, in the same order.
 std::vector<const PanelSpec *> panelSpecs();
+
+// The names of the panels on one page (nullptr: the exercise's), in order.
+std::vector<std::string_view> panelNamesOn(const char *page);
 
 } // namespace exercise

@@ -7,6 +7,7 @@
 #include "captions.h"
 #include "description.h"
 #include "exactprobability.h"
+#include "link.h"
 #include "probability.h"
 #include "unicodetext.h"
 #include "working.h"
@@ -121,13 +122,55 @@ Operations Exercise::start(const StartUp &startUp)
 {
     m_decimalSeparator = startUp.decimalSeparator;
     m_seed = startUp.seed;
+    m_pageAddress = addressWithoutFragment(startUp.address);
     Operations operations = setPanelMode(PanelMode::Collapsed);
+    fillFromLink(startUp.address, operations);
     m_shownWindow = mainWindow().name;
     operations.emplace_back(ShowWindow { m_shownWindow });
     return operations;
 }
 
+// A link fills the boxes as the learner would type its digits, and gives
+// the seed; the address then says it in full, seed included.
+void Exercise::fillFromLink(std::string_view address, Operations &operations)
+{
+    const std::optional<UrnLink> link = parseLink(address);
+    if (!link)
+        return;
+    if (link->seed)
+        m_seed = *link->seed;
+    // The boxes' ties are in the link's order of the counts.
+    for (std::size_t i = 0; i < std::size(kInputTies); ++i) {
+        const std::string digit(1, static_cast<char>('0' + link->counts[i]));
+        append(operations, typeIntoBox(kInputTies[i].box, digit));
+    }
+    operations.emplace_back(SetAddress { linkFragment() });
+}
+
+std::string Exercise::linkFragment() const
+{
+    const UrnLink link = linkTo(m_counts, m_seed);
+    if (std::all_of(link.counts.begin(), link.counts.end(), [](int count) { return count == 0; }))
+        return {};
+    return exercise::linkFragment(link);
+}
+
+std::string Exercise::linkAddress() const
+{
+    return m_pageAddress + linkFragment();
+}
+
+// Whatever changes the counts, typed or set by a panel, the address follows.
 Operations Exercise::handle(const Event &event)
+{
+    const std::string before = linkFragment();
+    Operations operations = dispatch(event);
+    if (std::string after = linkFragment(); after != before)
+        operations.emplace_back(SetAddress { std::move(after) });
+    return operations;
+}
+
+Operations Exercise::dispatch(const Event &event)
 {
     m_decimalSeparator = event.decimalSeparator;
     if (event.window == mainWindow().name) {

@@ -79,6 +79,12 @@ public:
     PanelMode panelMode() const { return m_panelMode; }
     const std::string &shownWindow() const { return m_shownWindow; }
     std::uint64_t seed() const { return m_seed; }
+    // The link to the urn as it is now: the fragment ("" for an empty urn,
+    // as the page starts) and the whole address to hand out.
+    std::string linkFragment() const;
+    std::string linkAddress() const;
+    // The address the exercise was started with, without its fragment.
+    const std::string &pageAddress() const { return m_pageAddress; }
     // The decimal separator of the event being handled.
     std::string_view decimalSeparator() const { return m_decimalSeparator; }
 
@@ -86,6 +92,8 @@ private:
     Operations inputChanged(std::string_view box, std::string_view text);
     Operations pressInMainWindow(std::string_view button);
     Operations pressInHelpWindow(std::string_view button);
+    Operations dispatch(const Event &event);
+    void fillFromLink(std::string_view address, Operations &operations);
     Operations setPanelMode(PanelMode mode);
     void countsChanged(Operations &operations);
     PanelRules *panelNamed(std::string_view name) const;
@@ -94,6 +102,7 @@ private:
     PanelMode m_panelMode = PanelMode::Expanded; // as designed, until started
     std::string m_shownWindow;
     std::uint64_t m_seed = 0;
+    std::string m_pageAddress;
     std::string m_decimalSeparator = ",";
     std::vector<std::unique_ptr<PanelRules>> m_panels;
     std::vector<PanelRules *> m_attached; // drawn by the front end

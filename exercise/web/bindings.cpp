@@ -48,13 +48,17 @@ std::string panelDescription(const std::string &name)
     return exercise::errorJson("no panel " + name);
 }
 
-// The names of the page's panels as a JSON array, in the page's order.
+// The names of the exercise page's panels as a JSON array, in the page's
+// order.
 std::string panelNames()
 {
-    std::vector<std::string_view> names;
-    for (const exercise::PanelSpec *panel : exercise::panelSpecs())
-        names.push_back(panel->name);
-    return exercise::namesJson(names);
+    return exercise::namesJson(exercise::panelNamesOn(nullptr));
+}
+
+// The same for another page of the site ("teacher").
+std::string panelNamesOf(const std::string &page)
+{
+    return exercise::namesJson(exercise::panelNamesOn(page.c_str()));
 }
 
 std::string lookDescription()
@@ -117,6 +121,7 @@ EMSCRIPTEN_BINDINGS(zadacha2core)
     emscripten::function("windowNames", &windowNames);
     emscripten::function("windowDescription", &windowDescription);
     emscripten::function("panelNames", &panelNames);
+    emscripten::function("panelNamesOf", &panelNamesOf);
     emscripten::function("panelDescription", &panelDescription);
     emscripten::function("aboutBoxDescription", &aboutBoxDescription);
     emscripten::function("lookDescription", &lookDescription);

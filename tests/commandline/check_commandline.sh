@@ -34,9 +34,10 @@ lines() { wc -l <"$1"; }
 
 for help in --help -h; do
     run_case "help$help" 0 -- "$help"
-    [[ $(head -n 1 "$out/help$help.out") == "Использование: $program [параметры]" ]] \
+    [[ $(head -n 1 "$out/help$help.out") == "Использование: $program [параметры] [адрес]" ]] \
         || fail "$help: first line $(head -n 1 "$out/help$help.out")"
-    for option in '-h, --help' '-v, --version' '--platform <модуль>' '--display <дисплей>'; do
+    for option in '-h, --help' '-v, --version' '--urn <W1-B1-W2-B2-W3-B3>' '--platform <модуль>' \
+        '--display <дисплей>' '/share/zadacha2/zadacha2.html'; do
         grep -qF -- "$option" "$out/help$help.out" || fail "$help does not list $option"
     done
     [[ ! -s $out/help$help.err ]] || fail "$help wrote to stderr: $(cat "$out/help$help.err")"
@@ -63,7 +64,14 @@ mistakes=(
     'reverse|Неизвестный параметр «-reverse».|-reverse'
     'stylesheet|Неизвестный параметр «-stylesheet».|-stylesheet|/dev/null'
     'style|Неизвестный параметр «-style».|-style=Windows'
-    'positional|Лишний аргумент «urn.txt» — программа не принимает аргументов.|urn.txt'
+    'positional|Лишний аргумент «urn.txt» — программа принимает только ссылку на урну.|urn.txt'
+    'urn-short|Неверная ссылка на урну «1-2-3»: нужны шесть цифр через дефис — белые и черные шары секции 1, затем 2 и 3 (например 2-1-3-0-4-5) — или адрес с #urn=….|--urn|1-2-3'
+    'urn-two-digits|Неверная ссылка на урну «10-2-3-4-5-6»: нужны шесть цифр через дефис — белые и черные шары секции 1, затем 2 и 3 (например 2-1-3-0-4-5) — или адрес с #urn=….|--urn|10-2-3-4-5-6'
+    'urn-bad-seed|Неверная ссылка на урну «https://example.org/#urn=1-2-3-4-5-6&seed=x»: нужны шесть цифр через дефис — белые и черные шары секции 1, затем 2 и 3 (например 2-1-3-0-4-5) — или адрес с #urn=….|--urn|https://example.org/#urn=1-2-3-4-5-6&seed=x'
+    'address-broken|Неверная ссылка на урну «https://example.org/#urn=1-2»: нужны шесть цифр через дефис — белые и черные шары секции 1, затем 2 и 3 (например 2-1-3-0-4-5) — или адрес с #urn=….|https://example.org/#urn=1-2'
+    'urn-missing|Отсутствует значение после «--urn».|--urn'
+    'urn-and-more|Лишний аргумент «more» — программа принимает только ссылку на урну.|--urn|1-2-3-4-5-6|more'
+    'two-addresses|Лишний аргумент «#urn=6-5-4-3-2-1» — программа принимает только ссылку на урну.|#urn=1-2-3-4-5-6|#urn=6-5-4-3-2-1'
     'missing-value|Отсутствует значение после «-platform».|-platform'
     'joined-value|Значение параметра пишется через пробел — «-platform offscreen», а не «-platform=offscreen».|-platform=offscreen'
     'joined-long|Значение параметра пишется через пробел — «--display :0», а не «--display=:0».|--display=:0'
@@ -79,7 +87,7 @@ done
 
 # Control characters in an argument come out as escapes, on one line.
 escapes=(
-    'escaped|Лишний аргумент «a\nb\e[31m\a\u200F\\» — программа не принимает аргументов.'
+    'escaped|Лишний аргумент «a\nb\e[31m\a\u200F\\» — программа принимает только ссылку на урну.'
     'escaped-option|Неизвестный параметр «--x\ty\r».'
 )
 run_case escaped 1 -- $'a\nb\e[31m\a\u200f\\'
@@ -90,13 +98,18 @@ for escape in "${escapes[@]}"; do
         || fail "$name: stderr $(cat -A "$out/$name.err")"
 done
 
-# No display: none named, and one named where no server listens.
+# No display: none named, and one named where no server listens. A good
+# link to an urn goes as far as the display too.
 no_display='zadacha2: Нет доступа к графическому дисплею (X11 или Wayland) — запустите программу в графическом сеансе.'
 run_case no-display 1 --
 run_case dead-display 1 DISPLAY=127.0.0.1:5987 --
 run_case dead-display-option 1 -- -display 127.0.0.1:5987
 run_case no-wayland 1 -u XDG_RUNTIME_DIR -- -platform wayland
-for name in no-display dead-display dead-display-option no-wayland; do
+run_case urn-counts 1 -- --urn 2-1-3-0-4-5
+run_case urn-address 1 -- --urn 'https://example.org/zadacha2/#urn=2-1-3-0-4-5&seed=77'
+run_case address-argument 1 -- 'file:///media/usb/zadacha2.html#urn=9-0-0-9-5-5'
+for name in no-display dead-display dead-display-option no-wayland urn-counts urn-address \
+    address-argument; do
     [[ $(cat "$out/$name.err") == "$no_display" ]] || fail "$name: stderr $(cat "$out/$name.err")"
 done
 
@@ -127,7 +140,7 @@ xvfb_pid=$!
 for _ in $(seq 100); do [[ -s $out/display ]] && break; sleep 0.1; done
 display=:$(head -n 1 "$out/display")
 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 60 "$program" --platform xcb --display "$display" \
-    >"$out/display.out" 2>"$out/display.err" &
+    --urn 2-1-3-0-4-5 >"$out/display.out" 2>"$out/display.err" &
 program_pid=$!
 mapped=no
 for _ in $(seq 300); do

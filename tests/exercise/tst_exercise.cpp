@@ -221,8 +221,8 @@ void TestExercise::typingRewritesCaptions()
 {
     exercise::Exercise ex;
     QCOMPARE(json(ex.handle(typed("Text4", "1"))),
-        std::string(
-            R"([{"op":"setText","window":"Form1","control":"Label22","text":"черный шар"}])"));
+        std::string(R"([{"op":"setText","window":"Form1","control":"Label22","text":"черный шар"},)"
+                    R"({"op":"setAddress","fragment":"#urn=0-0-0-1-0-0&seed=0"}])"));
     QCOMPARE(ex.counts().Black2, 1.0);
     // Typed by the exercise itself: the box, then its caption.
     QCOMPARE(json(ex.typeIntoBox("Text1", "3")),

@@ -171,6 +171,8 @@ private slots:
     void initTestCase();
 
     void initialState();
+    void openedWithLink_data();
+    void openedWithLink();
     void typicalEvent();
     void calculationTable_data();
     void calculationTable();
@@ -231,6 +233,40 @@ void Form1Behaviour::initialState()
         QCOMPARE(captionOf(form, name), u"черных шаров"_s);
     QCOMPARE(toolTipsOf(form), kHints);
     QCOMPARE(descriptionsOf(form), kHints);
+}
+
+void Form1Behaviour::openedWithLink_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QStringList>("boxes");
+    QTest::addColumn<QStringList>("captions"); // Label18, Label19, Label20, …
+    const QStringList empty(6, QString());
+    const QStringList plain { u"белых"_s, u"черных шаров"_s, u"белых"_s, u"черных шаров"_s,
+        u"белых"_s, u"черных шаров"_s };
+    QTest::newRow("fragment") << u"#urn=2-1-3-0-1-3"_s
+                              << QStringList { u"2"_s, u"1"_s, u"3"_s, u"0"_s, u"1"_s, u"3"_s }
+                              << QStringList { u"белых"_s, u"черный шар"_s, u"белых"_s,
+                                     u"черных шаров"_s, u"белый"_s, u"черных шара"_s };
+    QTest::newRow("whole address")
+        << u"https://example.org/zadacha2/#urn=0-0-0-0-0-5&seed=8"_s
+        << QStringList { u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"5"_s } << plain;
+    QTest::newRow("broken") << u"#urn=2-1-3"_s << empty << plain;
+}
+
+// The boxes filled as if typed, and their captions after them.
+void Form1Behaviour::openedWithLink()
+{
+    QFETCH(QString, address);
+    QFETCH(QStringList, boxes);
+    QFETCH(QStringList, captions);
+    Form1 form(nullptr, address.toStdString());
+    const QStringList captionNames { u"Label18"_s, u"Label19"_s, u"Label20"_s, u"Label22"_s,
+        u"Label21"_s, u"Label23"_s };
+    for (int i = 0; i < 6; ++i) {
+        QCOMPARE(boxOf(form, kInputs[i])->text(), boxes[i]);
+        QCOMPARE(captionOf(form, captionNames[i]), captions[i]);
+        QCOMPARE(countsOf(form)[i], boxes[i].toDouble());
+    }
 }
 
 void Form1Behaviour::typicalEvent()

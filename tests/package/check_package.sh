@@ -94,6 +94,7 @@ expected=(
     usr/share/man/ru/man1/zadacha2.1.gz
     usr/share/doc/zadacha2/changelog.gz
     usr/share/doc/zadacha2/copyright
+    usr/share/zadacha2/zadacha2.html
 )
 if ! diff -u --label expected --label packaged \
     <(printf '%s\n' "${expected[@]}" | sort) \

@@ -3,7 +3,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """debian-packages.txt (what ./run and ./test install) and debian/control
 (what the package builds with and asks for) name the same packages: the
-"build" group is the Build-Depends, the "run" group the binary package's
+"build" and "web" groups are the Build-Depends (the package holds the web
+edition in one file too), with the packages of the "run" group that the
+build reads as well (the faces); the "run" group is the binary package's
 own Depends and Recommends (the libraries come from dpkg-shlibdeps).
 
 Usage: check_package_lists.py SOURCE_DIR"""
@@ -73,8 +75,8 @@ def main():
     build_depends = names(source_paragraph["Build-Depends"])
     if DEBHELPER_LEVEL not in build_depends:
         failures.append(f"Build-Depends lacks {DEBHELPER_LEVEL}")
-    compare("build", listed.get("build", set()) - ASSUMED_BY_DPKG,
-            build_depends - {DEBHELPER_LEVEL})
+    compare("build and web", (listed.get("build", set()) | listed.get("web", set())) - ASSUMED_BY_DPKG,
+            build_depends - {DEBHELPER_LEVEL} - listed.get("run", set()))
     wanted = set()
     for binary in binaries:
         wanted |= names(binary.get("Depends", "")) | names(binary.get("Recommends", ""))

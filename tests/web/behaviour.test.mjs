@@ -15,7 +15,8 @@ async function coreAnswers(page, counts, separator) {
         const exercise = new testCore.Exercise();
         exercise.start('', '0', separator);
         const captions = boxes.flatMap(
-            (box, i) => JSON.parse(exercise.handle('Form1', box, false, counts[i], separator)));
+            (box, i) => JSON.parse(exercise.handle('Form1', box, false, counts[i], separator)))
+            .filter(({ op, window }) => op === 'setText' && window === 'Form1');
         const effects = calculations.map(
             (button) => JSON.parse(exercise.handle('Form1', button, true, '', separator)));
         exercise.delete();

@@ -9,6 +9,8 @@
 // the urns are parted among worker threads, each comparing its share with
 // the native tool's stream as it comes.
 //
+// The same for a start from a link to an urn and the teacher's class sets.
+//
 // Usage: node compare_with_native.mjs MODULE.js EXERCISESTREAM WORKERS
 
 import { spawn, spawnSync } from 'node:child_process';
@@ -169,6 +171,16 @@ function compareDescriptions(core, tool) {
       (button) => [`Form2 ${button}`, exercise.handle('Form2', button, true, '', ',')]),
   ];
   exercise.delete();
+  // A start from a link, and the teacher's sheets of its seed and another.
+  const linked = new core.Exercise();
+  wasm.push(['linked start', linked.start(
+    'https://example.org/zadacha2/index.html#urn=2-1-3-0-4-5&seed=18446744073709551615', '7',
+    ',')]);
+  wasm.push(['teacher attached', linked.attach('Для учителя')]);
+  linked.handle('Для учителя', 'count', false, '40', ',');
+  linked.handle('Для учителя', 'seed', false, '12345678901234567890', ',');
+  wasm.push(['teacher composed', linked.handle('Для учителя', 'compose', true, '', ',')]);
+  linked.delete();
   if (lines.length !== wasm.length + 1)
     return { failures: [`native gives ${lines.length - 1} descriptions, wasm ${wasm.length}`] };
   const failures = [];

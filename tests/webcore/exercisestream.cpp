@@ -7,7 +7,8 @@
 //
 //   exercisestream descriptions
 //     the two windows' and the information box's descriptions, then the
-//     effects of the buttons that calculate nothing;
+//     effects of the buttons that calculate nothing, then a start from a
+//     link to an urn and the teacher's sheets it and another seed give;
 //   exercisestream urns FIRST COUNT
 //     for each urn FIRST .. FIRST + COUNT - 1 (its six counts are the
 //     number's decimal digits, the lowest in Text1): the caption of each
@@ -17,12 +18,14 @@
 #include "description.h"
 #include "json.h"
 #include "rules.h"
+#include "teacherpanel.h"
 
 #include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -30,6 +33,10 @@ constexpr std::array<const char *, 6> kInputs { "Text1", "Text2", "Text3", "Text
     "Text6" };
 constexpr std::array<std::string_view, 3> kSeparators { ",", ".", "٫" };
 constexpr std::array<const char *, 3> kCalculations { "Command1", "Command2", "Command4" };
+constexpr const char *kLinkedAddress
+    = "https://example.org/zadacha2/index.html#urn=2-1-3-0-4-5&seed=18446744073709551615";
+constexpr std::pair<const char *, const char *> kTeacherFields[] { { "count", "40" },
+    { "seed", "12345678901234567890" } };
 
 void line(std::string &out, const std::string &json)
 {
@@ -57,6 +64,19 @@ int descriptions()
     for (const char *button : { "Command2", "Command1" })
         line(out,
             exercise::operationsJson(exercise.handle({ .window = "Form2", .control = button })));
+
+    // The draws of the class set from the largest seed and from another.
+    exercise::Exercise linked;
+    line(out, exercise::operationsJson(linked.start({ .address = kLinkedAddress, .seed = 7 })));
+    line(out, exercise::operationsJson(linked.attach(exercise::kTeacherPanel)));
+    for (const auto &[field, text] : kTeacherFields)
+        linked.handle({ .window = exercise::kTeacherPanel,
+            .control = field,
+            .kind = exercise::EventKind::TextChanged,
+            .text = text });
+    line(out,
+        exercise::operationsJson(
+            linked.handle({ .window = exercise::kTeacherPanel, .control = "compose" })));
     flush(out);
     return 0;
 }

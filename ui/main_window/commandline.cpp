@@ -4,6 +4,7 @@
 #include "commandline.h"
 
 #include "appearance.h"
+#include "link.h"
 #include "unicodetext.h"
 
 #include <QCommandLineOption>
@@ -39,6 +40,30 @@ const QCommandLineOption kHelpOption({ QStringLiteral("h"), QStringLiteral("help
     QStringLiteral("Показать эту справку и выйти."));
 const QCommandLineOption kVersionOption({ QStringLiteral("v"), QStringLiteral("version") },
     QStringLiteral("Показать версию программы и выйти."));
+const QCommandLineOption kUrnOption(QStringLiteral("urn"),
+    QStringLiteral("Открыть задачу с этими числами белых и черных шаров секции 1, затем 2 и 3,"
+                   " по одной цифре через дефис (например 2-1-3-0-4-5), или по ссылке на урну"
+                   " целиком (адрес с #urn=…)."),
+    QStringLiteral("W1-B1-W2-B2-W3-B3"));
+
+// The link that --urn or an address argument gives, as an address the
+// exercise reads: the six counts alone are the fragment's value.
+std::string linkAddress(const QString &value)
+{
+    const std::string text = value.toStdString();
+    return value.contains(u'#') ? text : "#urn=" + text;
+}
+
+bool isLink(const QString &value)
+{
+    return exercise::parseLink(linkAddress(value)).has_value();
+}
+
+// An argument without a dash is an address if it holds a link to an urn.
+bool isAddressArgument(const QString &argument)
+{
+    return argument.contains(u'#') && isLink(argument);
+}
 
 void addOptions(QCommandLineParser &parser)
 {
@@ -50,6 +75,10 @@ void addOptions(QCommandLineParser &parser)
                        " с тремя секциями."));
     parser.addOption(kHelpOption);
     parser.addOption(kVersionOption);
+    parser.addOption(kUrnOption);
+    parser.addPositionalArgument(QStringLiteral("адрес"),
+        QStringLiteral("Ссылка на урну целиком (адрес с #urn=…), как у --urn."),
+        QStringLiteral("[адрес]"));
     for (const ToolkitOption &toolkit : kToolkitOptions) {
         QCommandLineOption option(QString::fromUtf8(toolkit.name),
             QString::fromUtf8(toolkit.description ? toolkit.description : ""),
@@ -78,10 +107,24 @@ QString joinedToolkitValue(const QStringList &arguments)
     return {};
 }
 
+// The one link of the command line: --urn's value or an address argument,
+// or nothing when there is none or more than one.
+std::optional<QString> linkGiven(const QCommandLineParser &parser)
+{
+    const QStringList positional = parser.positionalArguments();
+    if (parser.isSet(kUrnOption))
+        return positional.isEmpty() ? std::optional(parser.value(kUrnOption)) : std::nullopt;
+    if (positional.size() == 1 && isAddressArgument(positional.constFirst()))
+        return positional.constFirst();
+    return std::nullopt;
+}
+
 bool asksToOpenWindow(const QCommandLineParser &parser, const QStringList &arguments)
 {
+    const bool linkAsked = parser.isSet(kUrnOption) || !parser.positionalArguments().isEmpty();
+    const std::optional<QString> link = linkGiven(parser);
     return !parser.isSet(kHelpOption) && !parser.isSet(kVersionOption)
-        && parser.positionalArguments().isEmpty() && joinedToolkitValue(arguments).isEmpty();
+        && (!linkAsked || (link && isLink(*link))) && joinedToolkitValue(arguments).isEmpty();
 }
 
 void print(const QString &text, std::FILE *stream)
@@ -156,11 +199,16 @@ QString mistake(const QCommandLineParser &parser, const QStringList &arguments)
     return shown(parser.errorText());
 }
 
+commandline::Outcome exitWith(int status)
+{
+    return { status, {} };
+}
+
 } // namespace
 
 namespace commandline {
 
-std::optional<int> handleBeforeStart(int argc, char *argv[])
+Outcome handleBeforeStart(int argc, char *argv[])
 {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
@@ -169,8 +217,10 @@ std::optional<int> handleBeforeStart(int argc, char *argv[])
     {
         QCommandLineParser parser;
         addOptions(parser);
-        if (parser.parse(arguments) && asksToOpenWindow(parser, arguments))
-            return std::nullopt;
+        if (parser.parse(arguments) && asksToOpenWindow(parser, arguments)) {
+            const std::optional<QString> link = linkGiven(parser);
+            return { std::nullopt, link ? linkAddress(*link) : std::string() };
+        }
     }
 
     // Something to print: a console application gives the parser the
@@ -184,15 +234,36 @@ std::optional<int> handleBeforeStart(int argc, char *argv[])
     const QString program = shown(QCoreApplication::applicationName());
     if (!parser.parse(arguments)) {
         print(program + QStringLiteral(": ") + mistake(parser, arguments) + u'\n', stderr);
-        return 1;
+        return exitWith(1);
     }
     if (parser.isSet(kHelpOption)) {
-        print(parser.helpText(), stdout);
-        return 0;
+        print(parser.helpText()
+                + QStringLiteral("\nЗадача для браузера одним файлом, чтобы раздать ученикам"
+                                 " (открывается без сети):\n  %1\n")
+                      .arg(QStringLiteral(URN_SINGLE_FILE_PATH)),
+            stdout);
+        return exitWith(0);
     }
     if (parser.isSet(kVersionOption)) {
         print(program + u' ' + QCoreApplication::applicationVersion() + u'\n', stdout);
-        return 0;
+        return exitWith(0);
+    }
+    // A link given, by --urn or as an address, that does not read as one.
+    const QStringList positional = parser.positionalArguments();
+    const bool addressFirst = !parser.isSet(kUrnOption) && !positional.isEmpty()
+        && positional.constFirst().contains(u'#');
+    const std::optional<QString> link = parser.isSet(kUrnOption)
+        ? std::optional(parser.value(kUrnOption))
+        : addressFirst ? std::optional(positional.constFirst())
+                       : std::nullopt;
+    if (link && !isLink(*link)) {
+        print(program
+                + QStringLiteral(": Неверная ссылка на урну «%1»: нужны шесть цифр через дефис —"
+                                 " белые и черные шары секции 1, затем 2 и 3 (например"
+                                 " 2-1-3-0-4-5) — или адрес с #urn=….\n")
+                      .arg(shown(*link)),
+            stderr);
+        return exitWith(1);
     }
     if (const QString joined = joinedToolkitValue(arguments); !joined.isEmpty()) {
         const qsizetype equals = joined.indexOf(u'=');
@@ -202,13 +273,16 @@ std::optional<int> handleBeforeStart(int argc, char *argv[])
                       .arg(shown(joined.first(equals)), shown(joined.sliced(equals + 1)),
                           shown(joined)),
             stderr);
-        return 1;
+        return exitWith(1);
     }
+    // Past the one link it may give, every argument is one too many.
+    const QString extra = positional.at(addressFirst && positional.size() > 1 ? 1 : 0);
     print(program
-            + QStringLiteral(": Лишний аргумент «%1» — программа не принимает аргументов.\n")
-                  .arg(shown(parser.positionalArguments().constFirst())),
+            + QStringLiteral(
+                ": Лишний аргумент «%1» — программа принимает только ссылку на урну.\n")
+                  .arg(shown(extra)),
         stderr);
-    return 1;
+    return exitWith(1);
 }
 
 } // namespace commandline

@@ -4,17 +4,26 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
-// The program's command line. Nothing given there changes the exercise: it
-// answers --help and --version, refuses what it does not know (the toolkit's
-// -reverse and -stylesheet among them, which would wreck the fixed layout),
-// and lets the toolkit's window-system options through. All of it happens
-// before the toolkit connects to a display, so it works on a text console.
+// The program's command line. It answers --help and --version, takes a link
+// to an urn (--urn W1-B1-W2-B2-W3-B3, or a whole address that holds one, as
+// the web page's), refuses what it does not know (the toolkit's -reverse and
+// -stylesheet among them, which would wreck the fixed layout), and lets the
+// toolkit's window-system options through. All of it happens before the
+// toolkit connects to a display, so it works on a text console.
 namespace commandline {
 
+struct Outcome {
+    // The exit status when the program ends at once (help, version, a
+    // mistake); nothing when it goes on and opens its window.
+    std::optional<int> exitStatus;
+    // The address that the exercise opens with ("#urn=…"), or empty.
+    std::string address;
+};
+
 // Prints the help, the version or the mistake when the command line asks
-// for it and returns the exit status; returns nothing when the program
-// should go on and open its window.
-std::optional<int> handleBeforeStart(int argc, char *argv[]);
+// for it.
+Outcome handleBeforeStart(int argc, char *argv[]);
 
 } // namespace commandline

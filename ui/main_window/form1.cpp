@@ -64,7 +64,7 @@ void setControlText(QWidget *control, const QString &text)
 
 } // namespace
 
-Form1::Form1(QWidget *parent)
+Form1::Form1(QWidget *parent, const std::string &address)
     : QWidget(parent)
     , m_announcer(new Announcer(this))
     , m_workingBalloon(new WorkingBalloon(*exercise::mainWindow().workingBalloon, this))
@@ -111,7 +111,7 @@ Form1::Form1(QWidget *parent)
     connect(m_helpButton, &QPushButton::pressed, this, &Form1::prepareHelp);
 
     apply(m_exercise.start({
-              .address = {},
+              .address = address,
               .seed = 0,
               .decimalSeparator = ",",
           }),
@@ -191,6 +191,7 @@ void Form1::apply(const exercise::Operations &operations, windowshowing::ShownBy
                 [](const exercise::SetList &) {},
                 [](const exercise::SetPicture &) {},
                 [](const exercise::SetAddress &) {},
+                [](const exercise::CopyText &) {},
             },
             operation);
     }

@@ -28,7 +28,8 @@ class Form1 : public QWidget {
 public:
     using PanelMode = exercise::PanelMode;
 
-    explicit Form1(QWidget *parent = nullptr);
+    // address: what the exercise opens with, a link to an urn or nothing.
+    explicit Form1(QWidget *parent = nullptr, const std::string &address = {});
     ~Form1() override;
 
     PanelMode panelMode() const { return m_exercise.panelMode(); }

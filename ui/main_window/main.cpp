@@ -17,8 +17,9 @@
 
 int main(int argc, char *argv[])
 {
-    if (const std::optional<int> status = commandline::handleBeforeStart(argc, argv))
-        return *status;
+    const commandline::Outcome commandLine = commandline::handleBeforeStart(argc, argv);
+    if (commandLine.exitStatus)
+        return *commandLine.exitStatus;
     StartupGuard startup(runtimefolder::giveBack);
     sessionbus::preventAutolaunch();
     fonts::loadConfiguration();
@@ -34,7 +35,7 @@ int main(int argc, char *argv[])
     // Lets Wayland desktops match the windows to the menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(URN_APP_ID));
     appearance::applyToApplication(app);
-    Form1 form;
+    Form1 form(nullptr, commandLine.address);
     form.show();
     startup.release();
     return QApplication::exec();

@@ -49,7 +49,7 @@ class ExercisePage {
         this.laterWindowNames = windowNames.slice(1);
         this.later = null;
         this.addWindow(firstDescription);
-        this.apply(JSON.parse(this.exercise.start(location.hash, freshSeed(),
+        this.apply(JSON.parse(this.exercise.start(location.href, freshSeed(),
             currentSeparator())));
         // The rest is made once the first window is drawn and the browser
         // has nothing else to do, so that it never delays the start; a
@@ -173,6 +173,9 @@ class ExercisePage {
                 // to the history.
                 history.replaceState(history.state, '',
                     operation.fragment || `${location.pathname}${location.search}`);
+                break;
+            case 'copyText':
+                navigator.clipboard.writeText(operation.text);
                 break;
             default:
                 break; // a kind this page does not draw

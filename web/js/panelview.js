@@ -6,6 +6,7 @@
 // heading, then its elements in reading and tab order. It holds no text of
 // its own; the core's operations change it.
 import { setElementDescription, setElementShown, setElementText } from './controls.js';
+import { pageHref } from './pages.js';
 
 const svgNamespace = 'http://www.w3.org/2000/svg';
 
@@ -138,10 +139,17 @@ export class PanelView {
         case 'Picture':
             node = svgElement('svg', { role: 'img', class: 'panel-picture' });
             break;
+        case 'Link':
+            node = document.createElement('a');
+            node.className = 'panel-link';
+            node.href = pageHref(element.partner);
+            node.textContent = element.text;
+            break;
         default:
             node = document.createElement('div');
         }
         node.id = id;
+        node.dataset.element = element.name;
         if (element.accessibleName)
             node.setAttribute('aria-label', element.accessibleName);
         this.elements.set(element.name, node);
@@ -152,7 +160,8 @@ export class PanelView {
     // its button.
     link(element) {
         const node = this.elements.get(element.name);
-        const partner = element.partner && this.elements.get(element.partner);
+        const partner = element.kind !== 'Link' && element.partner
+            && this.elements.get(element.partner);
         if (!partner)
             return;
         if (element.kind === 'Output')

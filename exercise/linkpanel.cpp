@@ -1,0 +1,62 @@
+// SPDX-FileCopyrightText: 2026 Zadacha 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "linkpanel.h"
+
+#include "rules.h"
+
+namespace exercise {
+
+namespace {
+
+    constexpr const char *kPanelName = "Ссылка";
+    constexpr const char *kAddress = "address";
+    constexpr const char *kCopy = "copy";
+    constexpr const char *kStatus = "status";
+
+    constexpr PanelElement kElements[] = {
+        { "about", ElementKind::Paragraph,
+            "По этой ссылке задача откроется с теми же числами шаров; ее можно отправить "
+            "ученику или классу." },
+        // Not an output, which a screen reader would read at every key.
+        { kAddress, ElementKind::Paragraph, "" },
+        { kCopy, ElementKind::Button, "Скопировать ссылку" },
+        { kStatus, ElementKind::Status, "" },
+        { "teacher", ElementKind::Link, "Для учителя: варианты для класса и ответы", nullptr,
+            "teacher" },
+    };
+
+    constexpr PanelSpec kSpec { kPanelName, "Ссылка на эту урну", kElements };
+
+    Operations showAddress(const Exercise &exercise)
+    {
+        return { SetText { kPanelName, kAddress, exercise.linkAddress() },
+            SetText { kPanelName, kStatus, "" } };
+    }
+
+} // namespace
+
+const PanelSpec &LinkPanel::spec() const
+{
+    return kSpec;
+}
+
+Operations LinkPanel::attached(const Exercise &exercise)
+{
+    return showAddress(exercise);
+}
+
+Operations LinkPanel::handle(const Event &event, Exercise &exercise)
+{
+    if (event.kind != EventKind::Pressed || event.control != kCopy)
+        return {};
+    return { CopyText { exercise.linkAddress() },
+        SetText { kPanelName, kStatus, "Ссылка скопирована в буфер обмена." } };
+}
+
+Operations LinkPanel::countsChanged(const Exercise &exercise)
+{
+    return showAddress(exercise);
+}
+
+} // namespace exercise

@@ -1,0 +1,236 @@
+// SPDX-FileCopyrightText: 2026 Zadacha 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Handing the exercise out: the single file opened from a folder, the link
+// to an urn and its copy, and the teacher's sheet printed and read back.
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { createRequire } from 'node:module';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { fileURLToPath, pathToFileURL } from 'node:url';
+import { gzipSync } from 'node:zlib';
+
+import { loadCore } from '../../web/offline/nodecore.mjs';
+import { control, expect, test } from './fixtures.mjs';
+
+const siteDir = process.env.URN_SITE_DIR
+    ?? fileURLToPath(new URL('../../build-web/site/', import.meta.url));
+const singleFile = join(siteDir, '..', 'zadacha2.html');
+const singleAddress = pathToFileURL(singleFile).href;
+
+const core = await loadCore(join(siteDir, 'core/zadacha2core.js'));
+const inputBoxes = ['Text1', 'Text2', 'Text3', 'Text4', 'Text5', 'Text6'];
+
+// What a fresh core does for a list of events: their operations, joined.
+function coreOperations(events, separator = ',') {
+    const exercise = new core.Exercise();
+    exercise.start('', '0', separator);
+    const operations = events.flatMap(([window, name, pressed, text]) =>
+        JSON.parse(exercise.handle(window, name, pressed, text, separator)));
+    exercise.delete();
+    return operations;
+}
+
+// The page opened, with every request it makes and every error it logs.
+async function open(page, address) {
+    const requests = [];
+    const errors = [];
+    page.on('request', (request) => requests.push(request.url()));
+    page.on('console', (message) => {
+        if (message.type() === 'error' || message.type() === 'warning')
+            errors.push(message.text());
+    });
+    page.on('pageerror', (error) => errors.push(error.message));
+    await page.goto(address);
+    await page.locator('html[data-ready]').waitFor();
+    return { requests, errors };
+}
+
+test('the single file is small enough to send', () => {
+    const bytes = readFileSync(singleFile);
+    expect(bytes.length).toBeLessThanOrEqual(400_000);
+    expect(gzipSync(bytes, { level: 9 }).length).toBeLessThanOrEqual(160_000);
+});
+
+// Its policy allows its one script and one style by their hashes, faces and
+// images only as data, and nothing else; no service worker comes with it.
+test('the single file keeps the page\'s policy', async ({ page }) => {
+    const { errors } = await open(page, singleAddress);
+    const policy = await page.locator('meta[http-equiv="Content-Security-Policy"]')
+        .getAttribute('content');
+    const directives = Object.fromEntries(policy.split(';').map((d) => d.trim().split(/\s+/))
+        .map(([name, ...values]) => [name, values]));
+    expect(directives['default-src']).toEqual(["'none'"]);
+    expect(directives['script-src']).toEqual([expect.stringMatching(/^'sha256-/), "'wasm-unsafe-eval'"]);
+    expect(directives['style-src']).toEqual([expect.stringMatching(/^'sha256-/)]);
+    expect(directives['font-src']).toEqual(['data:']);
+    expect(directives['img-src']).toEqual(['data:']);
+    expect(policy).not.toContain('unsafe-inline');
+    // A script or style the file did not bring is refused.
+    const refused = [];
+    page.on('console', (message) => refused.push(message.text()));
+    await page.evaluate(() => {
+        const script = document.createElement('script');
+        script.textContent = 'document.documentElement.dataset.injected = "yes"';
+        document.head.append(script);
+    });
+    expect(await page.evaluate(() => document.documentElement.dataset.injected)).toBeUndefined();
+    expect(refused.join('\n')).toContain('Content Security Policy');
+    expect(await page.evaluate(() => navigator.serviceWorker?.controller ?? null)).toBeNull();
+    expect(errors.filter((e) => !e.includes('Content Security Policy'))).toEqual([]);
+});
+
+test('the single file by file:// does the typical event and asks for nothing', async ({ page }) => {
+    const { requests, errors } = await open(page, singleAddress);
+    await control(page, 'Form1', 'Text3').pressSequentially('2');
+    await control(page, 'Form1', 'Text4').pressSequentially('1');
+    await control(page, 'Form1', 'Command1').click();
+    const expected = coreOperations([['Form1', 'Text3', false, '2'], ['Form1', 'Text4', false, '1'],
+        ['Form1', 'Command1', true, '']]).filter(({ op }) => op === 'setText');
+    expect(expected.length).toBeGreaterThan(3);
+    for (const { window, control: name, text } of expected) {
+        const element = control(page, window, name);
+        if (await element.evaluate((e) => e instanceof HTMLInputElement))
+            await expect(element).toHaveValue(text);
+        else
+            await expect(element).toHaveText(text);
+    }
+    // Every panel of the served page is drawn here too.
+    for (const name of JSON.parse(core.panelNames()))
+        await expect(page.locator(`.panel[data-panel="${name}"]`)).toBeAttached();
+    expect(requests).toEqual([singleAddress]);
+    expect(errors).toEqual([]);
+});
+
+// A link fills the boxes and their captions as typing would; a broken one
+// leaves the page as it starts, both on the site and in the single file.
+for (const [edition, base] of [['the site', '/'], ['the single file', singleAddress]]) {
+    test(`a link to an urn opens it in ${edition}, a broken one is ignored`, async ({ page }) => {
+        const counts = ['2', '1', '0', '3', '9', '4'];
+        const { errors } = await open(page, `${base}#urn=${counts.join('-')}&seed=12`);
+        const typed = coreOperations(inputBoxes.map((box, i) => ['Form1', box, false, counts[i]]));
+        for (const [i, box] of inputBoxes.entries())
+            await expect(control(page, 'Form1', box)).toHaveValue(counts[i]);
+        for (const { control: caption, text } of typed.filter(({ op }) => op === 'setText'))
+            await expect(control(page, 'Form1', caption)).toHaveText(text);
+        await expect(page).toHaveURL(/#urn=2-1-0-3-9-4&seed=12$/);
+
+        // Typing moves the address along, with no new history entry.
+        const length = await page.evaluate(() => history.length);
+        await control(page, 'Form1', 'Text1').fill('');
+        await control(page, 'Form1', 'Text1').pressSequentially('7');
+        await expect(page).toHaveURL(/#urn=7-1-0-3-9-4&seed=12$/);
+        expect(await page.evaluate(() => history.length)).toBe(length);
+
+        for (const broken of ['#urn=2-1-0-3-9', '#urn=2-1-0-3-9-44', '#urn=a-1-0-3-9-4',
+            '#urn=2-1-0-3-9-4&seed=-3']) {
+            await page.goto('about:blank');
+            await page.goto(`${base}${broken}`);
+            await page.locator('html[data-ready]').waitFor();
+            for (const box of inputBoxes)
+                await expect(control(page, 'Form1', box)).toHaveValue('');
+        }
+        expect(errors).toEqual([]);
+    });
+}
+
+test('"Скопировать ссылку" puts the address on the clipboard', async ({ page, context }) => {
+    await context.grantPermissions(['clipboard-read', 'clipboard-write']);
+    await open(page, '/#urn=1-0-0-2-3-3&seed=5');
+    const panel = JSON.parse(core.panelDescription('Ссылка'));
+    const copy = panel.elements.find(({ kind }) => kind === 'Button');
+    await page.getByRole('button', { name: copy.text }).click();
+    const expected = `${new URL('/', page.url()).href}#urn=1-0-0-2-3-3&seed=5`;
+    await expect.poll(() => page.evaluate(() => navigator.clipboard.readText())).toBe(expected);
+    await expect(page.locator('.panel[data-panel="Ссылка"] [role="status"]')).not.toBeEmpty();
+});
+
+// The sheet for one seed, printed on A4 and read back: each variant's
+// answer line as the core writes it, and each variant's link.
+for (const [edition, address] of [['the site', '/teacher.html'],
+    ['the single file', `${singleAddress}#teacher`]]) {
+    test(`the teacher's sheet of ${edition} prints every variant's answers`, async ({ page }) => {
+        const { requests, errors } = await open(page, address);
+        const teacher = JSON.parse(core.panelDescription('Для учителя'));
+        const field = (name) => page.getByLabel(teacher.elements.find((e) => e.name === name).text);
+        const seed = '20260903';
+        const count = 14;
+        await field('count').fill(String(count));
+        await field('seed').fill(seed);
+        await field('seed').press('Enter');
+
+        const exercise = new core.Exercise();
+        exercise.start('', '0', ',');
+        exercise.attach('Для учителя');
+        exercise.handle('Для учителя', 'count', false, String(count), ',');
+        exercise.handle('Для учителя', 'seed', false, seed, ',');
+        const sheet = JSON.parse(exercise.handle('Для учителя', 'compose', true, '', ','));
+        exercise.delete();
+        const answers = sheet.find(({ op }) => op === 'setList').items.map(({ text }) => text);
+        expect(answers).toHaveLength(count);
+        await expect(page.locator('[data-element="answers"] li')).toHaveCount(count);
+
+        const folder = mkdtempSync(join(tmpdir(), 'zadacha2-sheet-'));
+        try {
+            const pdf = join(folder, 'sheet.pdf');
+            writeFileSync(pdf, await page.pdf({ format: 'A4', preferCSSPageSize: true }));
+            const text = execFileSync('pdftotext', ['-enc', 'UTF-8', pdf, '-'], { encoding: 'utf8' });
+            const pages = text.split('\f').filter((p) => p.trim() !== '');
+            const flat = (s) => s.replace(/\s+/g, ' ');
+            // The answers on pages of their own, after the variants.
+            const answersFrom = pages.findIndex((p) => flat(p).includes(answers[0]));
+            expect(answersFrom).toBeGreaterThan(0);
+            const answerPages = flat(pages.slice(answersFrom).join(' '));
+            for (const line of answers)
+                expect(answerPages).toContain(line);
+            const variantPages = flat(pages.slice(0, answersFrom).join(' '));
+            for (const picture of sheet.filter(({ op }) => op === 'setPicture')) {
+                const link = picture.drawing.shapes.find(({ role }) => role === 'link').text;
+                expect(variantPages).toContain(link.slice(link.indexOf('#')));
+                expect(variantPages).toContain(picture.drawing.shapes[0].text);
+            }
+            // The note and the form stay on the screen.
+            expect(text).not.toContain(teacher.elements.find((e) => e.name === 'compose').text);
+        } finally {
+            rmSync(folder, { recursive: true });
+        }
+        if (address.startsWith('file:'))
+            expect(requests).toEqual([singleAddress]);
+        expect(errors).toEqual([]);
+    });
+}
+
+// The exercise's page and the teacher's lead to each other: files of the
+// site, views of the single file chosen by the fragment.
+for (const [edition, start, teacherAddress] of [['the site', '/', /\/teacher\.html$/],
+    ['the single file', singleAddress, /zadacha2\.html#teacher$/]]) {
+    test(`the pages of ${edition} lead to each other`, async ({ page }) => {
+        const { errors } = await open(page, start);
+        const linkOf = (panel) => JSON.parse(core.panelDescription(panel)).elements
+            .find(({ kind }) => kind === 'Link');
+        await page.getByRole('link', { name: linkOf('Ссылка').text }).click();
+        await expect(page).toHaveURL(teacherAddress);
+        await expect(page.locator('.panel[data-panel="Для учителя"]')).toBeVisible();
+        await expect(page.locator('[data-element="answers"] li')).not.toHaveCount(0);
+        await page.getByRole('link', { name: linkOf('Для учителя').text }).click();
+        await expect(control(page, 'Form1', 'Text1')).toBeVisible();
+        await expect(page.locator('.panel[data-panel="Для учителя"]')).toHaveCount(0);
+        expect(errors).toEqual([]);
+    });
+}
+
+const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'),
+    'utf8');
+
+for (const colorScheme of ['light', 'dark']) {
+    test(`no WCAG 2.1 A or AA violation on the teacher's page, ${colorScheme}`, async ({ page }) => {
+        await page.emulateMedia({ colorScheme });
+        await open(page, '/teacher.html');
+        await page.evaluate(axeSource);
+        const results = await page.evaluate(() => window.axe.run(document, {
+            runOnly: { type: 'tag', values: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa'] },
+        }));
+        expect(results.violations.map(({ id, nodes }) => ({ id, nodes: nodes.length }))).toEqual([]);
+    });
+}

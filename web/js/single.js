@@ -1,0 +1,16 @@
+// SPDX-FileCopyrightText: 2026 Zadacha 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The single file's start: its fragment chooses the page it shows, the
+// exercise or the teacher's, and a link to the other page opens it afresh.
+import { pageOfFragment } from './pages.js';
+
+const page = pageOfFragment(location.hash);
+addEventListener('hashchange', () => {
+    if (pageOfFragment(location.hash) !== page)
+        location.reload();
+});
+if (page === 'teacher')
+    await import('./teacher.js');
+else
+    await import('./main.js');

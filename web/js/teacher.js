@@ -1,0 +1,71 @@
+// SPDX-FileCopyrightText: 2026 Zadacha 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The teacher's page: its panels, drawn from the core's descriptions as the
+// exercise's page draws its own, and laid out for printing by the style.
+import createCore from '../core/zadacha2core.js';
+import { decimalSeparator } from './locale.js';
+import { exerciseAddress } from './pages.js';
+import { PanelView } from './panelview.js';
+
+// The seed the sheet starts with, as a decimal text; the teacher may type
+// another.
+function freshSeed() {
+    return crypto.getRandomValues(new BigUint64Array(1))[0].toString();
+}
+
+class TeacherPage {
+    constructor(core) {
+        this.exercise = new core.Exercise();
+        this.panels = new Map();
+        const area = document.getElementById('panels') ?? document.body;
+        // The links of the variants lead to the exercise's page.
+        this.exercise.start(exerciseAddress(), freshSeed(), this.separator());
+        for (const name of JSON.parse(core.panelNamesOf('teacher'))) {
+            const description = JSON.parse(core.panelDescription(name));
+            const panel = new PanelView(description,
+                (control, pressed, text) => this.apply(JSON.parse(
+                    this.exercise.handle(name, control, pressed, text, this.separator()))));
+            this.panels.set(name, panel);
+            area.append(panel.element);
+            document.title ||= description.heading;
+            this.apply(JSON.parse(this.exercise.attach(name)));
+        }
+    }
+
+    separator() {
+        return decimalSeparator(navigator.languages);
+    }
+
+    // The operations for this page's panels; those for the windows, which
+    // this page does not draw, are left alone.
+    apply(operations) {
+        for (const operation of operations) {
+            const panel = this.panels.get(operation.window);
+            switch (operation.op) {
+            case 'setText':
+                panel?.setText(operation.control, operation.text);
+                break;
+            case 'setDescription':
+                panel?.setDescription(operation.control, operation.text);
+                break;
+            case 'setShown':
+                panel?.setShown(operation.control, operation.shown);
+                break;
+            case 'setList':
+                panel?.setList(operation.control, operation.items);
+                break;
+            case 'setPicture':
+                panel?.setPicture(operation.control, operation.accessibleName, operation.drawing);
+                break;
+            default:
+                break;
+            }
+        }
+    }
+}
+
+document.body.classList.add('teacher-page');
+const core = await createCore();
+new TeacherPage(core);
+document.documentElement.dataset.ready = 'true';

@@ -1,0 +1,156 @@
+// SPDX-FileCopyrightText: 2026 Zadacha 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// node singlefile.mjs SITE PAGE_SOURCES TEMPLATE OUTPUT
+// Writes the exercise as one HTML file that opens from a folder (file://)
+// and asks for nothing: the page's modules joined into one inline module
+// (each module a function that the others await, its imports rewritten),
+// the core's WebAssembly handed to it as bytes, the style sheets inline with
+// the faces and icons as data: addresses, and a policy that allows the
+// inline script and style by their hashes only.
+import { createHash } from 'node:crypto';
+import { readFileSync, writeFileSync } from 'node:fs';
+import path from 'node:path';
+import { gzipSync } from 'node:zlib';
+
+const [site, sources, template, output] = process.argv.slice(2);
+if (!output) {
+    console.error('usage: node singlefile.mjs SITE PAGE_SOURCES TEMPLATE OUTPUT');
+    process.exit(2);
+}
+
+const entry = 'js/single.js';
+const coreModule = 'core/zadacha2core.js';
+const mediaTypes = { '.svg': 'image/svg+xml', '.woff2': 'font/woff2' };
+
+function dataUrl(file) {
+    const type = mediaTypes[path.extname(file)];
+    if (!type)
+        throw new Error(`no media type for ${file}`);
+    return `data:${type};base64,${readFileSync(file).toString('base64')}`;
+}
+
+// The page's own modules are its sources; the core is the built one.
+function moduleText(name) {
+    return readFileSync(name === coreModule ? path.join(site, name) : path.join(sources, name),
+        'utf8');
+}
+
+// A module's imports and exports, as this page writes them: one statement
+// on one line, relative specifiers only.
+const staticImport = /^import\s+(?:(\w+)|\{([^}]*)\})\s+from\s+'([^']+)';$/gm;
+const dynamicImport = /\bimport\('([^']+)'\)/g;
+const exportDeclaration = /^export\s+(default\s+)?(async\s+function|function|class|const|let)\s+(\w+)/gm;
+const exportDefault = /^export\s+default\s+(\w+);$/gm;
+
+function resolve(from, specifier) {
+    if (!specifier.startsWith('.'))
+        throw new Error(`${from}: only relative imports can be joined, not ${specifier}`);
+    return path.posix.normalize(path.posix.join(path.posix.dirname(from), specifier));
+}
+
+// One module as a function of the module loader's, which gives back its
+// exports. The page's modules name their images by address; each becomes
+// its data.
+function wrapModule(name, modules, pending) {
+    const exports = [];
+    let code = moduleText(name)
+        .replace(staticImport, (_, defaultName, names, specifier) => {
+            const target = resolve(name, specifier);
+            pending.push(target);
+            if (defaultName)
+                return `const ${defaultName} = (await __import('${target}')).default;`;
+            const bindings = names.split(',').map((binding) => binding.trim()).filter(Boolean)
+                .map((binding) => binding.replace(/\s+as\s+/, ': '));
+            return `const { ${bindings.join(', ')} } = await __import('${target}');`;
+        })
+        .replace(dynamicImport, (_, specifier) => {
+            const target = resolve(name, specifier);
+            pending.push(target);
+            return `__import('${target}')`;
+        })
+        .replace(exportDefault, (_, value) => {
+            exports.push(`default: ${value}`);
+            return '';
+        })
+        .replace(exportDeclaration, (_, isDefault, kind, declared) => {
+            exports.push(isDefault ? `default: ${declared}` : declared);
+            return `${kind} ${declared}`;
+        })
+        .replace(/'(icons\/[\w.-]+\.svg)'/g, (_, icon) => `'${dataUrl(path.join(site, icon))}'`);
+    if (/^\s*(import|export)\b/m.test(code))
+        throw new Error(`${name}: an import or export this joiner does not know`);
+    if (name === coreModule) {
+        // The core instantiates its WebAssembly from these bytes instead
+        // of fetching the file beside it; they travel compressed, which
+        // keeps the file small (base64 compresses badly), and the browser
+        // unpacks them.
+        const wasm = gzipSync(readFileSync(path.join(site, coreModule.replace(/\.js$/, '.wasm'))),
+            { level: 9 });
+        code += `\nconst __packedWasm = Uint8Array.from(atob('${wasm.toString('base64')}'),`
+            + ' (c) => c.charCodeAt(0));\n'
+            + 'const __unpackWasm = () => new Response(new Blob([__packedWasm]).stream()'
+            + ".pipeThrough(new DecompressionStream('gzip'))).arrayBuffer();\n";
+        exports.length = 0;
+        exports.push('default: async (settings = {}) => '
+            + 'createCore({ ...settings, wasmBinary: await __unpackWasm() })');
+    }
+    modules.set(name, `__modules.set('${name}', async () => {\n${code}\nreturn { ${exports.join(', ')} };\n});`);
+}
+
+function joinModules() {
+    const modules = new Map();
+    const pending = [entry];
+    while (pending.length > 0) {
+        const name = pending.pop();
+        if (!modules.has(name))
+            wrapModule(name, modules, pending);
+    }
+    const loader = [
+        'const __modules = new Map();',
+        'const __loaded = new Map();',
+        // Each module runs once, at its first import, as ES modules do.
+        'function __import(name) {',
+        '    if (!__loaded.has(name))',
+        '        __loaded.set(name, __modules.get(name)());',
+        '    return __loaded.get(name);',
+        '}',
+    ].join('\n');
+    return `${loader}\n${[...modules.values()].join('\n')}\nawait __import('${entry}');\n`;
+}
+
+function styles() {
+    const fontsFolder = path.join(site, 'fonts');
+    const fonts = readFileSync(path.join(fontsFolder, 'fonts.css'), 'utf8')
+        .replace(/url\("([^"]+\.woff2)"\)/g, (_, face) => `url("${dataUrl(path.join(fontsFolder, face))}")`);
+    return `${fonts}\n${readFileSync(path.join(site, 'style.css'), 'utf8')}`;
+}
+
+// Inside a script or style element no text may end it early.
+function checkInline(text, tag) {
+    if (text.toLowerCase().includes(`</${tag}`) || text.includes('<!--'))
+        throw new Error(`the inline ${tag} holds text that would end it`);
+    return text;
+}
+
+function sha256(text) {
+    return `'sha256-${createHash('sha256').update(text, 'utf8').digest('base64')}'`;
+}
+
+const script = checkInline(joinModules(), 'script');
+const style = checkInline(styles(), 'style');
+const policy = [
+    "default-src 'none'",
+    `script-src ${sha256(script)} 'wasm-unsafe-eval'`,
+    `style-src ${sha256(style)}`,
+    'font-src data:',
+    'img-src data:',
+    "base-uri 'none'",
+    "form-action 'none'",
+].join('; ');
+const page = readFileSync(template, 'utf8')
+    .replace('@POLICY@', () => policy)
+    .replace('@ICON@', () => dataUrl(path.join(site, 'icons/zadacha2.svg')))
+    .replace('@STYLE@', () => style)
+    .replace('@SCRIPT@', () => script);
+writeFileSync(output, page);
