@@ -9,6 +9,7 @@
 #include "probability.h"
 #include "randomdraws.h"
 #include "rules.h"
+#include "unicodetext.h"
 
 #include <algorithm>
 
