@@ -409,6 +409,7 @@ namespace {
         void operator()(const CopyText &o) const
         {
             json.key("op").value("copyText").key("text").value(o.text);
+            json.key("window").value(o.window).key("control").value(o.control);
         }
 
         JsonWriter &begin(const char *op, const std::string &window) const

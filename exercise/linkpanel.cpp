@@ -48,10 +48,22 @@ Operations LinkPanel::attached(const Exercise &exercise)
 
 Operations LinkPanel::handle(const Event &event, Exercise &exercise)
 {
-    if (event.kind != EventKind::Pressed || event.control != kCopy)
+    if (event.control != kCopy)
         return {};
-    return { CopyText { exercise.linkAddress() },
-        SetText { kPanelName, kStatus, "Ссылка скопирована в буфер обмена." } };
+    switch (event.kind) {
+    case EventKind::Pressed:
+        // Said only once the browser has done it, or refused.
+        return { SetText { kPanelName, kStatus, "" },
+            CopyText { exercise.linkAddress(), kPanelName, kCopy } };
+    case EventKind::Succeeded:
+        return { SetText { kPanelName, kStatus, "Ссылка скопирована в буфер обмена." } };
+    case EventKind::Failed:
+        return { SetText { kPanelName, kStatus,
+            "Браузер не дал скопировать ссылку. Выделите ее выше и скопируйте сами." } };
+    case EventKind::TextChanged:
+        break;
+    }
+    return {};
 }
 
 Operations LinkPanel::countsChanged(const Exercise &exercise)

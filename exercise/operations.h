@@ -20,6 +20,10 @@ namespace exercise {
 enum class EventKind {
     TextChanged, // a box's or field's new text: typed, deleted or pasted
     Pressed, // a button pressed, by a click, a key or a tap
+    // What came of an operation that the platform may refuse (CopyText),
+    // told for the control the operation names.
+    Succeeded,
+    Failed,
 };
 
 struct Event {
@@ -118,9 +122,12 @@ struct SetAddress {
     std::string fragment;
 };
 
-// A text put on the clipboard, as the learner asked.
+// A text put on the clipboard, as the learner asked. The browser may
+// refuse it: the front end tells the outcome as an event (Succeeded or
+// Failed) of the window's or panel's control named here.
 struct CopyText {
     std::string text;
+    std::string window, control;
 };
 
 using Operation = std::variant<SetText, SetDescription, SetShown, SetClientWidth, ShowWindow,

@@ -174,8 +174,9 @@ Operations Exercise::dispatch(const Event &event)
 {
     m_decimalSeparator = event.decimalSeparator;
     if (event.window == mainWindow().name) {
-        return event.kind == EventKind::TextChanged ? inputChanged(event.control, event.text)
-                                                    : pressInMainWindow(event.control);
+        if (event.kind == EventKind::TextChanged)
+            return inputChanged(event.control, event.text);
+        return event.kind == EventKind::Pressed ? pressInMainWindow(event.control) : Operations {};
     }
     if (event.window == helpWindow().name)
         return event.kind == EventKind::Pressed ? pressInHelpWindow(event.control) : Operations {};

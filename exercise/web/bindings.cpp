@@ -105,6 +105,14 @@ public:
             .decimalSeparator = separator }));
     }
 
+    // What came of an operation that names this control (copyText).
+    std::string outcome(const std::string &window, const std::string &control, bool succeeded)
+    {
+        return exercise::operationsJson(m_exercise.handle({ .window = window,
+            .control = control,
+            .kind = succeeded ? exercise::EventKind::Succeeded : exercise::EventKind::Failed }));
+    }
+
     std::string attach(const std::string &panel)
     {
         return exercise::operationsJson(m_exercise.attach(panel));
@@ -133,5 +141,6 @@ EMSCRIPTEN_BINDINGS(zadacha2core)
         .constructor<>()
         .function("start", &JsExercise::start)
         .function("handle", &JsExercise::handle)
+        .function("outcome", &JsExercise::outcome)
         .function("attach", &JsExercise::attach);
 }

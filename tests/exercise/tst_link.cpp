@@ -210,7 +210,17 @@ void TestLink::copyButton()
     const auto copies = allOf<exercise::CopyText>(pressed);
     QCOMPARE(copies.size(), std::size_t(1));
     QCOMPARE(copies.front().text, address);
-    QCOMPARE(textOf(pressed, "status"), std::string("Ссылка скопирована в буфер обмена."));
+    // Said only once the browser has copied it, or refused.
+    QCOMPARE(textOf(pressed, "status"), std::string());
+    const auto outcome = [&ex, &copies](exercise::EventKind kind) {
+        return textOf(ex.handle({ .window = copies.front().window,
+                          .control = copies.front().control,
+                          .kind = kind }),
+            "status");
+    };
+    QCOMPARE(
+        outcome(exercise::EventKind::Succeeded), std::string("Ссылка скопирована в буфер обмена."));
+    QVERIFY(outcome(exercise::EventKind::Failed).starts_with("Браузер не дал скопировать"));
     // Typing rewrites the shown link and clears the last copy's line.
     const exercise::Operations retyped = ex.handle(typed("Text1", "4"));
     QCOMPARE(textOf(retyped, "address"),

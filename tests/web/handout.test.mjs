@@ -146,6 +146,24 @@ test('"Скопировать ссылку" puts the address on the clipboard', 
     await expect(page.locator('.panel[data-panel="Ссылка"] [role="status"]')).not.toBeEmpty();
 });
 
+test('a copy the browser refuses is said as refused, not as done', async ({ page }) => {
+    await page.addInitScript(() => {
+        navigator.clipboard.writeText = () => Promise.reject(new DOMException('no', 'NotAllowedError'));
+    });
+    await open(page, '/#urn=1-0-0-2-3-3&seed=5');
+    const panel = JSON.parse(core.panelDescription('Ссылка'));
+    const copy = panel.elements.find(({ kind }) => kind === 'Button');
+    const exercise = new core.Exercise();
+    const refused = JSON.parse(exercise.outcome('Ссылка', copy.name, false))
+        .find(({ op }) => op === 'setText').text;
+    const done = JSON.parse(exercise.outcome('Ссылка', copy.name, true))
+        .find(({ op }) => op === 'setText').text;
+    exercise.delete();
+    expect(refused).not.toBe(done);
+    await page.getByRole('button', { name: copy.text }).click();
+    await expect(page.locator('.panel[data-panel="Ссылка"] [role="status"]')).toHaveText(refused);
+});
+
 // The sheet for one seed, printed on A4 and read back: each variant's
 // answer line as the core writes it, and each variant's link.
 for (const [edition, address] of [['the site', '/teacher.html'],

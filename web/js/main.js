@@ -175,12 +175,23 @@ class ExercisePage {
                     operation.fragment || `${location.pathname}${location.search}`);
                 break;
             case 'copyText':
-                navigator.clipboard.writeText(operation.text);
+                this.copy(operation);
                 break;
             default:
                 break; // a kind this page does not draw
             }
         }
+    }
+
+    // The browser may refuse the clipboard: the core is told what came of it.
+    async copy({ text, window, control }) {
+        let succeeded = true;
+        try {
+            await navigator.clipboard.writeText(text);
+        } catch {
+            succeeded = false;
+        }
+        this.apply(JSON.parse(this.exercise.outcome(window, control, succeeded)));
     }
 
     async openDialog(id) {
