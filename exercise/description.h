@@ -151,6 +151,10 @@ struct WindowSpec {
     const char *cancelButton; // the button that Esc presses; nullptr: none
     std::span<const ControlSpec> controls; // topmost first
     std::optional<WorkingBalloonSpec> workingBalloon = {}; // none: the window shows no working
+    // Every control once, in the order a reader meets them on the screen
+    // (rows from the top, the results after their buttons), which the tab
+    // order does not follow; empty: the tab order.
+    std::span<const char *const> readingOrder = {};
 };
 
 // The main window, as designed: wide, both panels. It loads narrow (rules.h).

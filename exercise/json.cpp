@@ -264,6 +264,12 @@ std::string windowJson(const WindowSpec &window)
     for (const ControlSpec &control : window.controls)
         writeControl(json, control);
     json.endArray();
+    if (!window.readingOrder.empty()) {
+        json.key("readingOrder").beginArray();
+        for (const char *name : window.readingOrder)
+            json.value(name);
+        json.endArray();
+    }
     json.endObject();
     return json.take();
 }
@@ -275,6 +281,18 @@ std::string messageBoxJson(const MessageBoxSpec &box)
     json.key("name").value(box.name).key("title").value(box.title);
     json.key("icon").value(iconName(box.icon)).key("text").value(box.text);
     json.key("button").value(box.button);
+    json.endObject();
+    return json.take();
+}
+
+std::string pageJson(const PageSpec &page)
+{
+    JsonWriter json;
+    json.beginObject();
+    json.key("title").value(page.title).key("description").value(page.description);
+    json.key("heading").value(page.heading).key("instruction").value(page.instruction);
+    json.key("actualSizeSwitch").value(page.actualSizeSwitch);
+    json.key("rightPanelLeft").value(page.rightPanelLeft);
     json.endObject();
     return json.take();
 }

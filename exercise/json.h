@@ -6,6 +6,7 @@
 #include "description.h"
 #include "look.h"
 #include "operations.h"
+#include "page.h"
 #include "panels.h"
 
 #include <span>
@@ -27,5 +28,6 @@ std::string lookJson(const Look &look);
 std::string namesJson(std::span<const std::string_view> names);
 // What a call with a name that names nothing answers: {"error": message}.
 std::string errorJson(std::string_view message);
+std::string pageJson(const PageSpec &page);
 
 } // namespace exercise

@@ -130,6 +130,15 @@ namespace {
     };
     // clang-format on
 
+    // The statement, the input rows from section 1 down, then each
+    // "Расчет" before the results it writes; a frame's own controls follow
+    // it. The right panel comes after the left one.
+    constexpr const char *kReadingOrder[] = { "Label5", "Label4", "Text1", "Label18", "Text2",
+        "Label19", "Text3", "Label20", "Text4", "Label22", "Text5", "Label21", "Text6", "Label23",
+        "Label9", "Command5", "Command1", "Frame1", "Label2", "Text7", "Label3", "Text8", "Label6",
+        "Text9", "Frame2", "Command2", "Text10", "Label1", "Command6", "Line2", "Label13",
+        "Command4", "Text14", "Command3", "Label7", "Line1" };
+
     // Client area in twips as designed, both panels showing.
     constexpr WindowSpec kMainWindow { .name = "Form1",
         .title = "Задача2", // the title label reads "Задача 2"
@@ -144,7 +153,8 @@ namespace {
         .workingBalloon = WorkingBalloonSpec { .headingFont = FontRole::Bold,
             .headingLineStep = LineStep::Spacing,
             .textFont = FontRole::Default,
-            .textLineStep = LineStep::Height } };
+            .textLineStep = LineStep::Height },
+        .readingOrder = kReadingOrder };
 
 } // namespace
 

@@ -353,7 +353,7 @@ const growth = heap.afterAll - heap.after10;
 const met = (ok) => (ok ? 'met' : 'NOT met');
 const rows = [
     ['first visit transfer, kB', kB(total), '-', '-', '<= 250 kB', met(total <= 250_000)],
-    ['navigation to drawn, ms', spread(drawn.page), spread(drawn.reference), `${ratio.toFixed(2)}x`, '<= 1.5x reference', met(ratio <= 1.5)],
+    ['navigation to drawn, ms', spread(drawn.page), spread(drawn.reference), `${ratio.toFixed(2)}x`, '<= 1.10x reference', met(ratio <= 1.10)],
     ['longest main-thread task, ms (CPU ms in it)', `${interactive.tasks.longest.toFixed(1)} (${interactive.tasks.longestCpu.toFixed(1)})`, '-', '-', '<= 50 ms', met(interactive.tasks.longest <= 50)],
     ['main-thread tasks over 50 ms', String(interactive.tasks.over50), '-', '-', '0', met(interactive.tasks.over50 === 0)],
     ['key to frame, ms', spread(interactive.keys), '-', '-', '<= 16 ms median', met(median(interactive.keys) <= 16)],

@@ -71,6 +71,11 @@ std::string aboutBoxDescription()
     return exercise::messageBoxJson(exercise::aboutBox());
 }
 
+std::string pageDescription()
+{
+    return exercise::pageJson(exercise::page());
+}
+
 // graphemeLength: a JavaScript function of a string giving the length in
 // UTF-16 units of its first grapheme cluster (Intl.Segmenter on the web).
 // The texts are checked before they are copied (jsarguments.h).
@@ -134,6 +139,7 @@ EMSCRIPTEN_BINDINGS(zadacha2core)
     emscripten::function("aboutBoxDescription", &aboutBoxDescription);
     emscripten::function("lookDescription", &lookDescription);
     emscripten::function("twipsToPixels", &exercise::twipsToPixels);
+    emscripten::function("pageDescription", &pageDescription);
     emscripten::function("boxTextAfterEdit", &boxTextAfterEdit);
     emscripten::function("offlinePageText", &exercise::offlinePageText);
     emscripten::constant("longestEditText", exercise::kLongestEditText);

@@ -9,12 +9,14 @@
 #include "description.h"
 #include "json.h"
 #include "onecharacter.h"
+#include "page.h"
 #include "rules.h"
 #include "unicodetext.h"
 #include "workedurns.h"
 
 #include <QTest>
 
+#include <algorithm>
 #include <iterator>
 #include <string>
 #include <string_view>
@@ -34,6 +36,7 @@ private slots:
     void typingRewritesCaptions();
     void calculations_data();
     void calculations();
+    void readingOrder();
 };
 
 namespace {
@@ -287,6 +290,45 @@ void TestExercise::calculations()
         QCOMPARE(view.text, inView);
         // Collapsed, every working is in view over the left panel.
         QCOMPARE(view.area.left, exercise::kLeftWorkingArea.left);
+    }
+}
+
+// The main window's reading order names every control once, reads the left
+// panel before the right one and each "Расчет" before the results it writes.
+void TestExercise::readingOrder()
+{
+    const exercise::WindowSpec &window = exercise::mainWindow();
+    const auto order = window.readingOrder;
+    QCOMPARE(order.size(), window.controls.size());
+    const auto position = [&order](std::string_view name) {
+        return std::find_if(order.begin(), order.end(), [name](const char *listed) {
+            return name == listed;
+        }) - order.begin();
+    };
+    for (const exercise::ControlSpec &control : window.controls)
+        QVERIFY2(position(control.name) < std::ptrdiff_t(order.size()), control.name);
+
+    const int boundary = exercise::page().rightPanelLeft;
+    bool inRightPanel = false;
+    for (const char *name : order) {
+        const exercise::ControlSpec *control = exercise::controlNamed(window, name);
+        const bool right = !control->parent && control->left >= boundary;
+        QVERIFY2(right || !inRightPanel, name);
+        inRightPanel = right;
+    }
+    QVERIFY(inRightPanel);
+
+    exercise::Exercise ex;
+    ex.start();
+    for (const char *button : { "Command1", "Command2", "Command4" }) {
+        int written = 0;
+        for (const exercise::Operation &operation : ex.handle(press("Form1", button))) {
+            if (const auto *text = std::get_if<exercise::SetText>(&operation)) {
+                QVERIFY2(position(text->control) > position(button), text->control.c_str());
+                ++written;
+            }
+        }
+        QVERIFY(written > 0);
     }
 }
 

@@ -184,6 +184,8 @@ private slots:
     void panelSwitch();
     void rightPanelByKeyboardWhileCollapsed();
     void resultBoxesTakeNoInput();
+    void pressThatFocusesSelectsTheCharacter_data();
+    void pressThatFocusesSelectsTheCharacter();
     void input_data();
     void input();
     void undoKeepsTheHistory_data();
@@ -538,6 +540,42 @@ void Form1Behaviour::resultBoxesTakeNoInput()
         QCOMPARE(box->text(), u"0"_s);
         QVERIFY(!box->hasSelectedText());
     }
+}
+
+void Form1Behaviour::pressThatFocusesSelectsTheCharacter_data()
+{
+    QTest::addColumn<bool>("drag"); // the pointer moves before it is let go
+    QTest::newRow("click") << false;
+    QTest::newRow("press, move, release") << true;
+}
+
+// A press that gives a box the focus selects its character, as Tab does, so
+// that the next key replaces it; in the box that has the focus a press
+// places the cursor.
+void Form1Behaviour::pressThatFocusesSelectsTheCharacter()
+{
+    QFETCH(bool, drag);
+    Form1 form;
+    QVERIFY(showActive(form));
+    QLineEdit *box = boxOf(form, u"Text1"_s);
+    QTest::keyClicks(box, u"7"_s);
+    QTest::mouseClick(boxOf(form, u"Text2"_s), Qt::LeftButton);
+    QVERIFY(!box->hasFocus());
+    const QPoint rightOfCharacter(box->width() - 4, box->height() / 2);
+    QTest::mousePress(box, Qt::LeftButton, {}, rightOfCharacter);
+    if (drag)
+        QTest::mouseMove(box, QPoint(2, box->height() / 2));
+    QTest::mouseRelease(
+        box, Qt::LeftButton, {}, drag ? QPoint(2, box->height() / 2) : rightOfCharacter);
+    QVERIFY(box->hasFocus());
+    QCOMPARE(box->selectedText(), u"7"_s);
+    QTest::keyClicks(box, u"3"_s);
+    QCOMPARE(box->text(), u"3"_s);
+    QCOMPARE(urntest::control<QLabel>(form, u"Label18"_s)->text(), u"белых"_s);
+
+    QTest::mouseClick(box, Qt::LeftButton, {}, rightOfCharacter);
+    QVERIFY(!box->hasSelectedText());
+    QCOMPARE(box->cursorPosition(), 1);
 }
 
 void Form1Behaviour::input_data()

@@ -8,7 +8,7 @@
 import { readFile } from 'node:fs/promises';
 import { createRequire } from 'node:module';
 
-import { askCore, control, description, expect, test } from './fixtures.mjs';
+import { askCore, control, description, expect, pageDescription, test } from './fixtures.mjs';
 
 const axeSource = await readFile(createRequire(import.meta.url).resolve('axe-core/axe.min.js'),
     'utf8');
@@ -16,13 +16,127 @@ const axeSource = await readFile(createRequire(import.meta.url).resolve('axe-cor
 async function axeViolations(page) {
     await page.evaluate(axeSource);
     const results = await page.evaluate(() => window.axe.run(document, {
-        runOnly: { type: 'tag', values: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa'] },
+        runOnly: { type: 'tag',
+            values: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22aa', 'best-practice'] },
     }));
     return results.violations.map((violation) => ({
         rule: violation.id,
         nodes: violation.nodes.map((node) => node.target.join(' ')),
     }));
 }
+
+for (const colorScheme of ['light', 'dark']) {
+    test.describe(`${colorScheme} preference`, () => {
+        test.use({ colorScheme });
+        test('no WCAG 2.2 A or AA violation, nor of axe-core\'s best practices, in every state',
+            async ({ exercise }) => {
+                const page = exercise;
+                expect(await axeViolations(page), 'main window, narrow').toEqual([]);
+                await page.locator('#actual-size').check();
+                expect(await axeViolations(page), 'at its own size').toEqual([]);
+                await page.locator('#actual-size').uncheck();
+                await control(page, 'Form1', 'Command6').click();
+                await control(page, 'Form1', 'Command1').click();
+                expect(await axeViolations(page), 'main window, wide, with results').toEqual([]);
+                await control(page, 'Form1', 'Command5').click();
+                expect(await axeViolations(page), 'help window').toEqual([]);
+                await control(page, 'Form2', 'Command2').click();
+                await expect(page.locator('dialog[open]')).toBeVisible();
+                expect(await axeViolations(page), 'information box').toEqual([]);
+            });
+    });
+}
+
+test('on a 360 × 640 phone with the wide window: text at its own size, targets large enough',
+    async ({ browser, site }) => {
+        const context = await browser.newContext({
+            viewport: { width: 360, height: 640 }, deviceScaleFactor: 2, isMobile: true,
+            hasTouch: true, locale: 'ru-RU',
+        });
+        const page = await context.newPage();
+        await page.goto(site);
+        await page.locator('html[data-ready]').waitFor();
+        await control(page, 'Form1', 'Command6').tap();
+        await control(page, 'Form1', 'Command4').tap();
+        const table = await description(page, 'Form1');
+        const scale = await page.locator('#Form1 .client').evaluate(
+            (client) => client.getBoundingClientRect().width / client.offsetWidth);
+        expect(scale).toBeGreaterThanOrEqual(1);
+        for (const row of table.controls.filter((row) => row.kind === 'Label')) {
+            const size = await control(page, 'Form1', row.name).evaluate(
+                (e) => parseFloat(getComputedStyle(e).fontSize));
+            expect(size * scale, row.name).toBeGreaterThanOrEqual(table.fonts[row.font].pixelSize);
+        }
+        await page.evaluate(axeSource);
+        const results = await page.evaluate(() => window.axe.run(document,
+            { runOnly: { type: 'rule', values: ['target-size'] } }));
+        expect(results.violations.flatMap((v) => v.nodes.map((n) => n.target.join(' '))))
+            .toEqual([]);
+        expect(results.passes.length + results.incomplete.length).toBeGreaterThan(0);
+        await context.close();
+    });
+
+test('the static page has the core\'s title, description, heading and instruction',
+    async ({ exercise }) => {
+        const page = exercise;
+        const texts = await pageDescription(page);
+        // As sent, before any script runs.
+        const html = await (await page.request.get('/')).text();
+        const decoded = (text) => text.replace(/&quot;/g, '"').replace(/&lt;/g, '<')
+            .replace(/&gt;/g, '>').replace(/&amp;/g, '&');
+        const found = (pattern) => decoded(html.match(pattern)?.[1] ?? '');
+        expect(found(/<title>([^<]*)<\/title>/)).toBe(texts.title);
+        expect(found(/<meta name="description" content="([^"]*)">/)).toBe(texts.description);
+        expect(found(/<h1[^>]*>([^<]*)<\/h1>/)).toBe(texts.heading);
+        expect(texts.title).toContain('Задача 2');
+        await expect(page).toHaveTitle(texts.title);
+        await expect(page.getByRole('heading', { level: 1 })).toHaveText(texts.heading);
+        await expect(page.locator('.instruction')).toHaveText(texts.instruction);
+        await expect(page.getByRole('checkbox', { name: texts.actualSizeSwitch, exact: true }))
+            .toBeVisible();
+    });
+
+// The order in which a screen reader meets the learner's boxes: Chromium's
+// accessibility tree, walked from its root.
+test('a screen reader meets the input boxes from section 1 down; Tab keeps the tab indexes',
+    async ({ exercise }) => {
+        const page = exercise;
+        const table = await description(page, 'Form1');
+        const session = await page.context().newCDPSession(page);
+        const { nodes } = await session.send('Accessibility.getFullAXTree');
+        const byId = new Map(nodes.map((node) => [node.nodeId, node]));
+        const order = [];
+        const walk = (node) => {
+            if (node.role?.value === 'textbox')
+                order.push(node.name?.value);
+            for (const child of node.childIds ?? [])
+                walk(byId.get(child));
+        };
+        walk(nodes.find((node) => !node.parentId));
+        const inputs = table.controls.filter((row) => row.input);
+        const byRow = [...inputs].sort((a, b) => a.top - b.top || a.left - b.left);
+        expect(order.filter((name) => inputs.some((row) => row.accessibleName === name)))
+            .toEqual(byRow.map((row) => row.accessibleName));
+        // Results after their buttons: each result box after the buttons.
+        const names = [];
+        const walkAll = (node) => {
+            names.push(`${node.role?.value}:${node.name?.value}`);
+            for (const child of node.childIds ?? [])
+                walkAll(byId.get(child));
+        };
+        walkAll(nodes.find((node) => !node.parentId));
+        const first = (row) => names.indexOf(`${row.kind === 'PushButton' ? 'button' : 'textbox'}:${
+            row.accessibleName ?? row.text}`);
+        const named = (name) => table.controls.find((row) => row.name === name);
+        expect(first(named('Command1'))).toBeLessThan(first(named('Text7')));
+        expect(first(named('Command2'))).toBeLessThan(first(named('Text10')));
+        expect(first(named('Command4'))).toBeLessThan(first(named('Text14')));
+        // Tab still goes by the tab indexes: the box with the lowest first.
+        const byTab = [...inputs].sort((a, b) => a.tabIndex - b.tabIndex);
+        await control(page, 'Form1', byTab[0].name).focus();
+        await page.keyboard.press('Tab');
+        await expect(control(page, 'Form1', byTab[1].name)).toBeFocused();
+    });
 
 test('no WCAG 2.1 A or AA violation on the main window, the help window or the information box',
     async ({ exercise }) => {
@@ -124,15 +238,30 @@ test('a visible focus ring on every focusable control', async ({ exercise }) => 
             await page.keyboard.press('Shift+Tab'); // come to it with the keyboard
             await page.keyboard.press('Tab');
             await expect(element).toBeFocused();
+            // In CSS pixels of the page: the window's scale times its own.
             const ring = await element.evaluate((e) => {
                 const style = getComputedStyle(e);
-                return { style: style.outlineStyle, width: parseFloat(style.outlineWidth),
+                const client = e.closest('.client');
+                const scale = client.getBoundingClientRect().width / client.offsetWidth;
+                return { style: style.outlineStyle, width: parseFloat(style.outlineWidth) * scale,
                     colour: style.outlineColor };
             });
             expect(ring.style, name).not.toBe('none');
-            expect(ring.width, name).toBeGreaterThanOrEqual(1);
+            expect(ring.width, name).toBeGreaterThanOrEqual(1.999);
         }
     }
+    // The page's own switch, reached with the keyboard.
+    await control(page, 'Form2', 'Command1').click();
+    await control(page, 'Form1', 'Text6').focus();
+    await page.keyboard.press('Shift+Tab');
+    const actualSize = page.locator('#actual-size');
+    await expect(actualSize).toBeFocused();
+    const ring = await actualSize.evaluate((e) => {
+        const style = getComputedStyle(e);
+        return { style: style.outlineStyle, width: parseFloat(style.outlineWidth) };
+    });
+    expect(ring.style).not.toBe('none');
+    expect(ring.width).toBeGreaterThanOrEqual(2);
 });
 
 // WCAG's relative luminance and contrast of two CSS colours "rgb(r, g, b)".

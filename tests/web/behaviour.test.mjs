@@ -3,7 +3,13 @@
 
 // The exercise driven as a learner drives it, with keys, clicks and taps;
 // what the page shows is what the core says, in the browser's language.
-import { askCore, control, description, expect, test, twipsToPixels } from './fixtures.mjs';
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+
+import { askCore, atOwnSize, control, description, expect, pageDescription, test,
+    twipsToPixels } from './fixtures.mjs';
 
 const inputBoxes = ['Text1', 'Text2', 'Text3', 'Text4', 'Text5', 'Text6'];
 const calculations = ['Command1', 'Command2', 'Command4'];
@@ -125,6 +131,7 @@ for (const { locale, separator } of languages) {
 test('each "Расчет" shows the working in a balloon until the next key or press',
     async ({ exercise }) => {
         const page = exercise;
+        await atOwnSize(page);
         const counts = ['2', '1', '1', '3', '0', '4'];
         await typeCounts(page, counts);
         await control(page, 'Form1', 'Command6').click();
@@ -184,17 +191,59 @@ test('results stay until their own button, whatever is typed', async ({ exercise
     expect(after[3]).toBe('1');
 });
 
-test('a click on a label, a frame or a result box keeps the focus and selects nothing',
+test('a click on a label or a frame keeps the focus and selects nothing',
     async ({ exercise }) => {
         const page = exercise;
         await control(page, 'Form1', 'Command1').click();
         await control(page, 'Form1', 'Text3').click();
-        for (const name of ['Label4', 'Frame2', 'Text7', 'Label19']) {
+        for (const name of ['Label4', 'Frame2', 'Label19']) {
             await control(page, 'Form1', name).click({ position: { x: 3, y: 12 }, force: true });
             await control(page, 'Form1', name).dblclick({ position: { x: 6, y: 12 }, force: true });
             await expect(control(page, 'Form1', 'Text3'), name).toBeFocused();
             expect(await page.evaluate(() => String(getSelection())), name).toBe('');
         }
+    });
+
+// The selection of a text box: its selected text.
+const selectedText = (box) => box.evaluate((e) => e.value.slice(e.selectionStart, e.selectionEnd));
+
+test('a click that focuses a box selects its character, so that the next one replaces it',
+    async ({ exercise }) => {
+        const page = exercise;
+        const box = control(page, 'Form1', 'Text1');
+        await box.click();
+        await page.keyboard.type('7');
+        await control(page, 'Form1', 'Text2').click();
+        await box.click({ position: { x: 30, y: 8 } }); // right of the character
+        expect(await selectedText(box)).toBe('7');
+        await page.keyboard.type('3');
+        await expect(box).toHaveValue('3');
+        await expect(control(page, 'Form1', 'Label18')).toHaveText('белых');
+        // A click into the box that has the focus places the caret.
+        await box.click({ position: { x: 30, y: 8 } });
+        expect(await selectedText(box)).toBe('');
+    });
+
+test('a result is selected by a click and copied with Ctrl+C, read-only and greyed',
+    async ({ exercise, context }) => {
+        const page = exercise;
+        await context.grantPermissions(['clipboard-read', 'clipboard-write']);
+        await typeCounts(page, ['2', '1', '', '', '', '']);
+        await control(page, 'Form1', 'Command1').click();
+        const result = control(page, 'Form1', 'Text7');
+        await expect(result).toHaveValue('0,666666666666667');
+        // (force: the pointer presses it wherever Playwright finds it disabled)
+        await result.click({ force: true });
+        expect(await selectedText(result)).toBe('0,666666666666667');
+        await page.keyboard.press('Control+C');
+        expect(await page.evaluate(() => navigator.clipboard.readText())).toBe('0,666666666666667');
+        await page.keyboard.type('5');
+        await expect(result).toHaveValue('0,666666666666667');
+        await expect(result).toHaveAttribute('aria-disabled', 'true');
+        // A double click selects it too.
+        await control(page, 'Form1', 'Text8').dblclick({ force: true });
+        await page.keyboard.press('Control+C');
+        expect(await page.evaluate(() => navigator.clipboard.readText())).toBe('0');
     });
 
 test('one character a box: the core\'s rule for typing, replacing, pasting and emoji',
@@ -245,9 +294,16 @@ test('tab order and Enter and Space on buttons', async ({ exercise }) => {
         await page.keyboard.press('Tab');
         forward.push(await focused());
     }
-    expect(forward).toEqual([...expected, expected[0]]);
+    // The window's sequence is the tab indexes'; at its ends Tab leaves it
+    // for the rest of the page, as a page must let the keyboard go on.
+    expect(forward.slice(0, -1)).toEqual(expected);
+    const inWindow = () => page.evaluate(() => document.activeElement?.closest('#Form1') !== null);
+    expect(await inWindow()).toBe(false);
     await page.keyboard.press('Shift+Tab');
     expect(await focused()).toBe(expected.at(-1));
+    await control(page, 'Form1', expected[0]).focus();
+    await page.keyboard.press('Shift+Tab');
+    expect(await inWindow()).toBe(false);
 
     // Enter and Space press a button: "Проверить>" widens the window,
     // "<- Стянуть" (outside the narrow window) narrows it again.
@@ -274,18 +330,16 @@ test('help round trip: one window at a time, focus on "Назад", the main win
         await control(page, 'Form1', 'Command5').click();
         await expect(page.locator('#Form1')).toBeHidden();
         await expect(page.locator('#Form2')).toBeVisible();
-        await expect(page).toHaveTitle(help.title);
         await expect(control(page, 'Form2', help.firstFocus)).toBeFocused();
         await page.keyboard.press('Tab');
         await expect(control(page, 'Form2', 'Command2')).toBeFocused();
-        await page.keyboard.press('Tab');
+        await page.keyboard.press('Shift+Tab');
         await expect(control(page, 'Form2', help.firstFocus)).toBeFocused();
         const ringed = (locator) => locator.evaluate((e) => e.matches(':focus-visible'));
         expect(await ringed(control(page, 'Form2', help.firstFocus))).toBe(true);
         await page.keyboard.press('Space'); // "Назад"
         await expect(page.locator('#Form2')).toBeHidden();
         await expect(page.locator('#Form1')).toBeVisible();
-        await expect(page).toHaveTitle(main.title);
         await expect(control(page, 'Form1', 'Text8')).toHaveValue('0,25');
         await expect(control(page, 'Form1', 'Text1')).toHaveValue('2');
         await expect(control(page, 'Form1', 'Line2')).toBeVisible();
@@ -388,9 +442,81 @@ test('touch: a tap into a box focuses it for typing, a tap on a button presses i
         await expect(control(page, 'Form1', 'Text1')).toBeFocused();
         await page.keyboard.type('3');
         await expect(control(page, 'Form1', 'Text1')).toHaveValue('3');
+        // A tap that focuses a box selects its character: typing replaces it.
+        await control(page, 'Form1', 'Text2').tap();
+        await control(page, 'Form1', 'Text1').tap();
+        await page.keyboard.type('1');
+        await expect(control(page, 'Form1', 'Text1')).toHaveValue('1');
         await control(page, 'Form1', 'Command1').tap();
         await expect(control(page, 'Form1', 'Text7')).toHaveValue('1');
         await control(page, 'Form1', 'Command6').tap();
         await expect(control(page, 'Form1', 'Line2')).toBeVisible();
         await context.close();
+    });
+
+// The page printed on A4 (Chromium's PDF, read back with poppler's tools):
+// one page with the statement, the results and their working.
+test('printed on A4: one page with the statement, the results and the working',
+    async ({ exercise }) => {
+        const page = exercise;
+        const table = await description(page, 'Form1');
+        await typeCounts(page, ['2', '1', '1', '3', '0', '4']);
+        await control(page, 'Form1', 'Command6').click();
+        const expected = await coreAnswers(page, ['2', '1', '1', '3', '0', '4'], ',');
+        for (const button of calculations)
+            await control(page, 'Form1', button).click();
+        const folder = mkdtempSync(join(tmpdir(), 'zadacha2-print-'));
+        try {
+            const pdf = join(folder, 'page.pdf');
+            writeFileSync(pdf, await page.pdf({ format: 'A4' }));
+            const info = execFileSync('pdfinfo', [pdf], { encoding: 'utf8' });
+            expect(info).toMatch(/^Pages:\s+1$/m);
+            const text = execFileSync('pdftotext', ['-layout', pdf, '-'], { encoding: 'utf8' })
+                .replace(/\s+/g, ' ');
+            const statement = table.controls.find((row) => row.paragraphRows).text.split('\n')[0];
+            expect(text).toContain(statement.trim().split(' ').slice(0, 6).join(' '));
+            // Each result's text and working (its description).
+            for (const operation of expected.effects.flat()) {
+                if (operation.op === 'setText' || operation.op === 'setDescription')
+                    expect(text, `${operation.control}: ${operation.op}`).toContain(operation.text);
+            }
+        } finally {
+            rmSync(folder, { recursive: true, force: true });
+        }
+    });
+
+// The page shows the window's first frame, written by the build, before the
+// core is ready; what is typed into it then is not lost.
+test('the first frame is drawn before the core is ready, and takes keys already',
+    async ({ page }) => {
+        let release;
+        const held = new Promise((resolve) => { release = resolve; });
+        await page.route('**/core/zadacha2core.js', async (route) => {
+            await held;
+            await route.continue();
+        });
+        await page.goto('/', { waitUntil: 'commit' });
+        await expect(page.locator('#Form1.first-frame')).toBeVisible();
+        await expect(page.locator('html[data-ready]')).toHaveCount(0);
+        const firstFocus = page.locator('#Form1.first-frame [autofocus]');
+        await expect(firstFocus).toBeFocused();
+        const name = await firstFocus.getAttribute('data-control');
+        await page.keyboard.type('3');
+        release();
+        await page.locator('html[data-ready]').waitFor();
+        await expect(page.locator('#Form1.first-frame')).toHaveCount(0);
+        const box = control(page, 'Form1', name);
+        await expect(box).toHaveValue('3');
+        await expect(box).toBeFocused();
+        const main = await description(page, 'Form1');
+        const operations = await askCore(page, (name) => {
+            const exercise = new testCore.Exercise();
+            exercise.start('', '0', ',');
+            return JSON.parse(exercise.handle('Form1', name, false, '3', ','));
+        }, name);
+        const captions = operations.filter((operation) => operation.op === 'setText');
+        expect(captions.length).toBeGreaterThan(0);
+        for (const caption of captions)
+            await expect(control(page, 'Form1', caption.control)).toHaveText(caption.text);
+        expect(main.firstFocus).toBe(name);
     });

@@ -57,6 +57,21 @@ export async function description(page, windowName) {
     return askCore(page, (name) => JSON.parse(testCore.windowDescription(name)), windowName);
 }
 
+export async function pageDescription(page) {
+    return askCore(page, () => JSON.parse(testCore.pageDescription()));
+}
+
+// The window at its own size, through the page's switch beside it.
+export async function atOwnSize(page) {
+    await page.locator('#actual-size').check();
+}
+
+// The scale the page draws a window at.
+export async function windowScale(page, windowName) {
+    return page.locator(`#${windowName} .client`).evaluate(
+        (client) => client.getBoundingClientRect().width / client.offsetWidth);
+}
+
 // A control of a window, by its name in the description.
 export function control(page, windowName, controlName) {
     return page.locator(`#${windowName}-${controlName}`);

@@ -1,10 +1,12 @@
 // SPDX-FileCopyrightText: 2026 Zadacha 2 developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Every control where the core's table puts it, at 100 % and at 200 %
-// zoom and scaled down on a phone; captions to the code point; stacking;
+// Every control where the core's table puts it, at the window's own size
+// at 100 % and at 200 % zoom, scaled up on a laptop's and a desktop's
+// screen, and folded on a phone; captions to the code point; stacking;
 // frames; the statement's row numbers; the faces.
-import { askCore, control, description, expect, test, twipsToPixels } from './fixtures.mjs';
+import { askCore, atOwnSize, control, description, expect, pageDescription, test, twipsToPixels,
+    windowScale } from './fixtures.mjs';
 
 // Shows a window in the state in which the whole table is visible: the
 // main window expanded, or the help window.
@@ -77,12 +79,19 @@ function expectedEnds(row) {
     return diagonal ? ends : ends.sort((a, b) => a.x - b.x || a.y - b.y);
 }
 
-async function expectEveryControlInPlace(page, windowName, tolerance) {
+// moved(row): how far the page has moved a control from its place, in
+// twips (the folded window's right panel).
+async function expectEveryControlInPlace(page, windowName, tolerance, moved = () => [0, 0]) {
     const table = await description(page, windowName);
     const { rects } = await measuredRectangles(page, windowName);
     expect(Object.keys(rects).sort()).toEqual(table.controls.map((row) => row.name).sort());
-    for (const row of table.controls) {
-        const rect = rects[row.name];
+    for (const original of table.controls) {
+        const rect = rects[original.name];
+        const [dx, dy] = moved(original);
+        const row = original.kind === 'Line'
+            ? { ...original, x1: original.x1 + dx, x2: original.x2 + dx, y1: original.y1 + dy,
+                y2: original.y2 + dy }
+            : { ...original, left: original.left + dx, top: original.top + dy };
         if (row.kind === 'Line') {
             const ends = coveredEnds(rect, row);
             expect(ends, `${row.name}'s ends`).toEqual(expectedEnds(row));
@@ -97,7 +106,9 @@ async function expectEveryControlInPlace(page, windowName, tolerance) {
 
 for (const windowName of ['Form1', 'Form2']) {
     test(`${windowName}: every control at its rectangle at 100 % zoom`, async ({ exercise }) => {
+        await atOwnSize(exercise);
         await showWhole(exercise, windowName);
+        expect(await windowScale(exercise, windowName)).toBe(1);
         await expectEveryControlInPlace(exercise, windowName, 0);
         const table = await description(exercise, windowName);
         const client = exercise.locator(`#${windowName} .client`);
@@ -112,7 +123,7 @@ for (const windowName of ['Form1', 'Form2']) {
         async ({ exercise }) => {
             await showWhole(exercise, windowName);
             const table = await description(exercise, windowName);
-            await expect(exercise).toHaveTitle(table.title);
+            await expect(exercise).toHaveTitle((await pageDescription(exercise)).title);
             await expect(exercise.locator(`#${windowName}-title`)).toHaveText(table.title);
             for (const row of table.controls) {
                 const element = control(exercise, windowName, row.name);
@@ -128,6 +139,7 @@ for (const windowName of ['Form1', 'Form2']) {
         });
 
     test(`${windowName}: overlapping controls stack as their rows say`, async ({ exercise }) => {
+        await atOwnSize(exercise);
         await showWhole(exercise, windowName);
         const table = await description(exercise, windowName);
         // Pairs of controls with the same parent whose boxes overlap. Lines
@@ -181,6 +193,7 @@ test('at 200 % zoom every control keeps its rectangle in CSS pixels, twice as ma
         const page = await context.newPage();
         await page.goto(site);
         await page.locator('html[data-ready]').waitFor();
+        await atOwnSize(page);
         expect(await page.evaluate(() => devicePixelRatio)).toBe(2);
         for (const windowName of ['Form1', 'Form2']) {
             await (windowName === 'Form1' ? showWhole(page, 'Form1')
@@ -190,7 +203,45 @@ test('at 200 % zoom every control keeps its rectangle in CSS pixels, twice as ma
         await context.close();
     });
 
-test('on a 360 × 640 phone the window is scaled down to fit, proportions kept, no sideways scroll',
+// On a laptop's and a desktop's screen the window is drawn larger, every
+// control in proportion, beside the panels, and whole in the viewport.
+for (const [width, height] of [[1366, 768], [1920, 1080]]) {
+    test(`at ${width} × ${height} the window is scaled up, every control in proportion`,
+        async ({ browser, site }) => {
+            const context = await browser.newContext({ viewport: { width, height },
+                locale: 'ru-RU' });
+            const page = await context.newPage();
+            await page.goto(site);
+            await page.locator('html[data-ready]').waitFor();
+            const narrowScale = await windowScale(page, 'Form1');
+            await showWhole(page, 'Form1');
+            const scale = await windowScale(page, 'Form1');
+            expect(scale).toBeGreaterThan(1.4);
+            expect(scale, 'widening keeps the scale').toBe(narrowScale);
+            await expectEveryControlInPlace(page, 'Form1', 0.05);
+            const window = await page.locator('#Form1').boundingBox();
+            expect(window.y + window.height, 'the whole window in view').toBeLessThanOrEqual(height);
+            const panels = await page.locator('#panels').boundingBox();
+            expect(panels.x, 'the panels beside the window').toBeGreaterThanOrEqual(
+                window.x + window.width);
+            // Text scaled with the boxes: a caption's text as wide as the
+            // scale makes it.
+            const textWidth = () => control(page, 'Form1', 'Label19').evaluate((label) => {
+                const range = document.createRange();
+                range.selectNodeContents(label);
+                return range.getBoundingClientRect().width;
+            });
+            const scaledWidth = await textWidth();
+            await atOwnSize(page);
+            expect(await windowScale(page, 'Form1')).toBe(1);
+            expect(scaledWidth / await textWidth()).toBeCloseTo(scale, 1);
+            await context.close();
+        });
+}
+
+// On a phone the narrow window is at least its own size; the wide one folds
+// its right panel below the left one, with no sideways scroll.
+test('on a 360 × 640 phone the wide window folds its right panel below, nothing scaled down',
     async ({ browser, site }) => {
         const context = await browser.newContext({
             viewport: { width: 360, height: 640 }, deviceScaleFactor: 2, isMobile: true,
@@ -199,17 +250,22 @@ test('on a 360 × 640 phone the window is scaled down to fit, proportions kept, 
         const page = await context.newPage();
         await page.goto(site);
         await page.locator('html[data-ready]').waitFor();
+        const { rightPanelLeft } = await pageDescription(page);
+        const table = await description(page, 'Form1');
         for (const windowName of ['Form1', 'Form2']) {
-            await (windowName === 'Form1' ? showWhole(page, 'Form1')
+            await (windowName === 'Form1' ? control(page, 'Form1', 'Command6').tap()
                 : control(page, 'Form1', 'Command5').tap());
-            const { scale } = await measuredRectangles(page, windowName);
+            await expect(page.locator(`#${windowName}`)).toBeVisible();
+            expect(await windowScale(page, windowName)).toBeGreaterThanOrEqual(1);
             const box = await page.locator(`#${windowName}`).boundingBox();
             expect(box.x).toBeGreaterThanOrEqual(0);
             expect(box.x + box.width).toBeLessThanOrEqual(360.01);
-            expect(box.y + box.height).toBeLessThanOrEqual(640.01);
-            if (windowName === 'Form1')
-                expect(scale).toBeLessThan(1); // the expanded window is wider than the phone
-            await expectEveryControlInPlace(page, windowName, 0.01);
+            const moved = (row) => {
+                const left = row.kind === 'Line' ? Math.min(row.x1, row.x2) : row.left;
+                return windowName === 'Form1' && !row.parent && left >= rightPanelLeft
+                    ? [-rightPanelLeft, table.clientHeight] : [0, 0];
+            };
+            await expectEveryControlInPlace(page, windowName, 0.01, moved);
             const [scrollWidth, width] = await page.evaluate(
                 () => [document.scrollingElement.scrollWidth, innerWidth]);
             expect(scrollWidth).toBeLessThanOrEqual(width);
@@ -258,6 +314,7 @@ function labelLines(label) {
 
 test('every label\'s lines step as the core says, their baselines where its faces put them',
     async ({ exercise }) => {
+        await atOwnSize(exercise);
         for (const windowName of ['Form1', 'Form2']) {
             await showWhole(exercise, windowName);
             const table = await description(exercise, windowName);
@@ -282,6 +339,7 @@ test('every label\'s lines step as the core says, their baselines where its face
 
 test('the working balloon\'s heading and wrapped lines fall as the core says',
     async ({ exercise }) => {
+        await atOwnSize(exercise);
         const table = await description(exercise, 'Form1');
         const { workingBalloon: balloon, fonts } = table;
         await control(exercise, 'Form1', 'Text3').pressSequentially('2');
@@ -337,6 +395,7 @@ test('every text is drawn in the page\'s own PT Sans, results and all', async ({
 // The colours and spacings that the desktop draws too are the core's look.
 test('outlines, boxes, focus, greyed results, balloon and captions are the core\'s look',
     async ({ exercise }) => {
+        await atOwnSize(exercise);
         const look = await askCore(exercise, () => JSON.parse(testCore.lookDescription()));
         const rgb = (hex) => `rgb(${[1, 3, 5].map((i) => parseInt(hex.slice(i, i + 2), 16))
             .join(', ')})`;

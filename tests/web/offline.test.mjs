@@ -110,7 +110,7 @@ test('after one visit the page opens and works with the network gone', async ({ 
     await doTypicalEvent(page);
     const help = buttonsOf(mainWindow).find((button) => effectsOf(mainWindow, button).has('showWindow'));
     await control(page, mainWindow, help.name).click();
-    await expect(page).toHaveTitle(helpWindow.title);
+    await expect(page.locator(`#${helpWindow.name}`)).toBeVisible();
     expect(faults).toEqual([]);
 });
 
@@ -286,7 +286,7 @@ test('a whole session asks only the page\'s origin and stores nothing but the of
     await pressShownButtons(page, mainWindow, mainButtons.slice(0, -1), pressed);
     await pressShownButtons(page, mainWindow, mainButtons, pressed);
     expect([...pressed].sort()).toEqual(mainButtons.map((button) => button.name).sort());
-    await expect(page).toHaveTitle(helpWindow.title);
+    await expect(page.locator(`#${helpWindow.name}`)).toBeVisible();
 
     const aboutBox = JSON.parse(core.aboutBoxDescription());
     let dialogs = 0;
@@ -300,7 +300,7 @@ test('a whole session asks only the page\'s origin and stores nothing but the of
         }
     }
     expect(dialogs).toBe(1);
-    await expect(page).toHaveTitle(mainWindow.title);
+    await expect(page.locator(`#${mainWindow.name}`)).toBeVisible();
     await page.reload();
     await expect(control(page, mainWindow, mainWindow.firstFocus)).toBeFocused();
 

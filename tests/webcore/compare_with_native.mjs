@@ -164,6 +164,7 @@ function compareDescriptions(core, tool) {
     ['Form1', core.windowDescription('Form1')],
     ['Form2', core.windowDescription('Form2')],
     ['AboutBox', core.aboutBoxDescription()],
+    ['Page', core.pageDescription()],
     ['start', exercise.start('', '0', ',')],
     ...['Command6', 'Command3', 'Command5'].map(
       (button) => [`Form1 ${button}`, exercise.handle('Form1', button, true, '', ',')]),

@@ -56,6 +56,7 @@ int descriptions()
     line(out, exercise::windowJson(exercise::mainWindow()));
     line(out, exercise::windowJson(exercise::helpWindow()));
     line(out, exercise::messageBoxJson(exercise::aboutBox()));
+    line(out, exercise::pageJson(exercise::page()));
     exercise::Exercise exercise;
     line(out, exercise::operationsJson(exercise.start()));
     for (const char *button : { "Command6", "Command3", "Command5" })

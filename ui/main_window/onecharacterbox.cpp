@@ -8,9 +8,13 @@
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QFocusEvent>
 #include <QIcon>
 #include <QKeySequence>
 #include <QMenu>
+#include <QMouseEvent>
+
+#include <utility>
 
 namespace {
 
@@ -73,7 +77,30 @@ void OneCharacterBox::dropEvent(QDropEvent *event)
 
 void OneCharacterBox::mouseReleaseEvent(QMouseEvent *event)
 {
+    m_holdSelection = false;
     applyEntry([&] { QLineEdit::mouseReleaseEvent(event); });
+}
+
+// The toolkit gives the focus before it delivers the press that asked for it.
+void OneCharacterBox::focusInEvent(QFocusEvent *event)
+{
+    m_focusedByPress = event->reason() == Qt::MouseFocusReason;
+    QLineEdit::focusInEvent(event);
+}
+
+void OneCharacterBox::mousePressEvent(QMouseEvent *event)
+{
+    QLineEdit::mousePressEvent(event);
+    if (std::exchange(m_focusedByPress, false) && event->button() == Qt::LeftButton) {
+        selectAll();
+        m_holdSelection = true;
+    }
+}
+
+void OneCharacterBox::mouseMoveEvent(QMouseEvent *event)
+{
+    if (!m_holdSelection)
+        QLineEdit::mouseMoveEvent(event);
 }
 
 void OneCharacterBox::contextMenuEvent(QContextMenuEvent *event)

@@ -13,6 +13,10 @@ class QMenu;
 // user is cut to that character, so that Ctrl+Z returns to the text before
 // the entry and Ctrl+Shift+Z or Ctrl+Y brings the cut character back.
 //
+// A click or a tap that gives it the focus selects its character, as Tab
+// does, so that the next key replaces it; a press in the box that has the
+// focus places the cursor as usual.
+//
 // Its context menu is the toolkit's standard one, built without asking the
 // clipboard whether it holds text: a clipboard owner that never answers
 // would hold the window for three of the toolkit's 5-second waits. Paste is
@@ -33,6 +37,9 @@ protected:
     void dropEvent(QDropEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
 
 private:
     // Applies a user's entry; if it had to be cut, the cut character is then
@@ -40,4 +47,6 @@ private:
     template <typename Entry> void applyEntry(Entry &&entry);
 
     OneCharacterValidator *m_validator;
+    bool m_focusedByPress = false; // the focus came with the press on its way
+    bool m_holdSelection = false; // that press selected all: no drag undoes it
 };

@@ -6,6 +6,7 @@
 // only chooses the HTML element that does the control's job.
 import { createCircle, createLine } from './figures.js';
 import { place } from './twips.js';
+import { selectWholeOnPress } from './wholeselection.js';
 
 // The element id of a control: control names repeat across the windows.
 function controlId(windowName, controlName) {
@@ -127,11 +128,12 @@ function createTextBox(control) {
     if (!control.enabled) {
         // Greyed and out of the focus sequence, but not the disabled form
         // control, which takes no pointer: its tooltip (the working) must
-        // show under the mouse, and a press on it must leave the focus where
-        // it is.
+        // show under the mouse, and its text must be selectable.
         box.readOnly = true;
         box.tabIndex = -1;
         box.setAttribute('aria-disabled', 'true');
+        // Its text can still be selected and copied.
+        selectWholeOnPress(box);
     }
     box.spellcheck = false;
     box.autocomplete = 'off';

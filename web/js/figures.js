@@ -8,7 +8,7 @@ import { toPixels } from './twips.js';
 const svgNamespace = 'http://www.w3.org/2000/svg';
 
 // The desktop's dashes: 4 pen widths drawn, 2 left out.
-const dashPattern = [4, 2];
+export const dashPattern = [4, 2];
 
 function svgElement(name, attributes = {}) {
     const element = document.createElementNS(svgNamespace, name);

@@ -1,39 +1,58 @@
 // SPDX-FileCopyrightText: 2026 Zadacha 2 developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The window shown is centred in the viewport; one larger than the viewport
-// (a phone) is scaled down to fit it, proportions kept, and never scaled
-// up. The window's frame holds the scaled size, so the page never scrolls
-// sideways.
-export class ViewportFit {
-    constructor(frame) {
-        this.frame = frame;
-        this.window = null;
+// The window shown is drawn at the largest scale that fits its column of
+// the page and keeps it within the viewport's height, never below its own
+// size; the switch beside it shows it at its own size. The scale is the
+// one of the window at its widest (both panels), so that widening it does
+// not change its text size. A column too narrow for the wide window at its
+// own size folds its right panel below the left one instead of scaling
+// text down. The scale is CSS zoom: the browser lays the window out again
+// at that size, so text, borders and lines stay sharp.
+//
+// view: { element, client, widestClient(folded) → { width, height } in
+// CSS pixels, setFolded(folded) }.
+
+// Zoom in 64ths, the browser's layout unit, so that every control's
+// rectangle scales exactly.
+const zoomSteps = 64;
+// Room below the window, in CSS pixels.
+const bottomMargin = 16;
+
+export class WindowFit {
+    constructor(column, actualSize) {
+        this.column = column;
+        this.actualSize = actualSize;
+        this.view = null;
         this.observer = new ResizeObserver(() => this.update());
+        this.observer.observe(column);
         addEventListener('resize', () => this.update());
+        actualSize?.addEventListener('change', () => this.update());
     }
 
-    follow(windowElement) {
-        if (this.window)
-            this.observer.unobserve(this.window);
-        this.window = windowElement;
-        this.observer.observe(windowElement);
+    follow(view) {
+        this.view = view;
         this.update();
     }
 
     update() {
-        if (!this.window)
+        const view = this.view;
+        if (!view || view.element.hidden)
             return;
-        const width = this.window.offsetWidth;
-        const height = this.window.offsetHeight;
-        const viewport = document.documentElement;
-        const scale = Math.min(1, viewport.clientWidth / width, viewport.clientHeight / height);
-        this.window.style.setProperty('--fit', String(scale));
-        const [frameWidth, frameHeight] = [width * scale, height * scale];
-        this.frame.style.width = `${frameWidth}px`;
-        this.frame.style.height = `${frameHeight}px`;
-        // Centred on whole pixels, so that lines and edges stay sharp.
-        this.frame.style.left = `${Math.floor((viewport.clientWidth - frameWidth) / 2)}px`;
-        this.frame.style.top = `${Math.floor((viewport.clientHeight - frameHeight) / 2)}px`;
+        const { element, client } = view;
+        const width = this.column.clientWidth;
+        // The title bar and the frame around the client area.
+        const frameWidth = element.offsetWidth - client.offsetWidth;
+        const frameHeight = element.offsetHeight - client.offsetHeight;
+        const folded = view.widestClient(false).width + frameWidth > width;
+        view.setFolded(folded);
+        const widest = view.widestClient(folded);
+        const top = element.parentElement.getBoundingClientRect().top + scrollY;
+        const height = innerHeight - top - bottomMargin;
+        const fits = Math.min(width / (widest.width + frameWidth),
+            height / (widest.height + frameHeight));
+        const scale = this.actualSize?.checked ? 1
+            : Math.max(1, Math.floor(fits * zoomSteps) / zoomSteps);
+        element.style.zoom = String(scale);
     }
 }

@@ -5,14 +5,14 @@
 // windows' and the panels' descriptions and every rule; this page draws
 // them, hands each event to the core and carries out the operations it
 // answers with (exercise/json.md), one switch for all of them.
-import createCore from '../core/zadacha2core.js';
 import { AboutBox } from './aboutbox.js';
 import { Announcer } from './announcer.js';
 import { cssFont } from './controls.js';
-import { ViewportFit } from './fit.js';
+import { firstFrameDrawn, fit, takeOver } from './firstframe.js';
 import { decimalSeparator } from './locale.js';
 import { prepareOneCharacterBoxes, wireOneCharacterBox } from './onecharacterbox.js';
 import { PanelView } from './panelview.js';
+import { PrintWorking } from './printworking.js';
 import { usePixelRule } from './twips.js';
 import { WindowView } from './windowview.js';
 
@@ -42,10 +42,13 @@ class ExercisePage {
         this.exercise = new core.Exercise();
         this.screen = document.getElementById('screen');
         this.panelArea = document.getElementById('panels') ?? document.body;
-        this.fit = new ViewportFit(this.screen);
+        this.page = JSON.parse(core.pageDescription());
+        this.fit = fit;
+        this.printWorking = new PrintWorking(document.getElementById('print-working'));
         this.announcer = new Announcer(document.getElementById('announcer'));
         this.windows = new Map();
         this.panels = new Map();
+        this.firstWindowName = windowNames[0];
         this.laterWindowNames = windowNames.slice(1);
         this.later = null;
         this.addWindow(firstDescription);
@@ -66,10 +69,17 @@ class ExercisePage {
     }
 
     addWindow(description) {
-        const view = new WindowView(description, iconUrl);
+        // Only the first window has a right panel to fold.
+        const view = new WindowView(description, iconUrl,
+            description.name === this.firstWindowName ? this.page.rightPanelLeft : undefined);
         this.windows.set(view.name, view);
-        this.screen.append(view.element);
         this.wire(view);
+        // A key typed into the first frame is typed again here.
+        if (!takeOver(view, (box, text) => {
+            box.value = text;
+            box.dispatchEvent(new InputEvent('input', { inputType: 'insertText', data: text }));
+        }))
+            this.screen.append(view.element);
         return view;
     }
 
@@ -158,9 +168,12 @@ class ExercisePage {
             case 'announce':
                 this.announcer.announce(operation.text);
                 break;
-            case 'showWorking':
-                this.windows.get(operation.window)?.showWorking(operation);
+            case 'showWorking': {
+                const view = this.windows.get(operation.window);
+                view?.showWorking(operation);
+                this.printWorking.show(operation.heading, view?.shownWorkings() ?? []);
                 break;
+            }
             case 'setList':
                 this.panels.get(operation.window)?.setList(operation.control, operation.items);
                 break;
@@ -211,13 +224,17 @@ class ExercisePage {
         }
         const view = this.windows.get(name);
         view.show(fromKeyboard);
-        this.fit.follow(view.element);
+        this.fit.follow(view);
     }
 }
 
-// Every face of the page's style sheets starts loading at once, beside the
-// core, so that the document has its faces when the window is first drawn.
+// Every face of the page's style sheets starts loading at once, so that the
+// document has its faces when the window is first drawn. The core (fetched
+// meanwhile, by the page's hints) is started once the first frame with its
+// texts is on the screen: until then it would only hold that frame back.
 document.fonts.forEach((face) => face.load());
+await firstFrameDrawn();
+const { default: createCore } = await import('../core/zadacha2core.js');
 const core = await createCore();
 usePixelRule(core.twipsToPixels);
 const windowNames = JSON.parse(core.windowNames());

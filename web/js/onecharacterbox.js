@@ -7,6 +7,8 @@
 // the rule where a character ends. The rule takes no more than the core's
 // longest text: of a longer one (a pasted page) it is handed what it looks
 // at, so that the page's text is never copied whole into the core.
+import { selectWholeOnPress } from './wholeselection.js';
+
 // Making the segmenter loads the browser's break rules, which takes longer
 // than drawing a window: it is made once, after the page has started.
 let segmenter = null;
@@ -61,4 +63,5 @@ export function wireOneCharacterBox(box, textAfterEdit, onChange, longest) {
             settle();
     });
     box.addEventListener('compositionend', settle);
+    selectWholeOnPress(box);
 }

@@ -4,7 +4,9 @@
 // A window drawn from the core's description: a title bar with the title,
 // and the client area with every control at its rectangle, in its stacking
 // order. The controls are in the document in the order of their tab
-// indexes, which is the focus order; the stacking comes from z-index.
+// indexes, which is the focus order; the stacking comes from z-index, and
+// the order a screen reader reads them in is the description's reading
+// order, which follows the screen (aria-owns).
 import {
     createControl, cssFont, finishControl, setElementDescription, setElementShown, setElementText,
 } from './controls.js';
@@ -23,15 +25,33 @@ function frameBorderTop(font) {
 
 // The controls that take the focus: the learner's boxes and the buttons.
 const focusableControls = 'input:not([aria-disabled="true"]), button:enabled';
+// The greyed boxes that show results.
+const resultBoxes = 'input[aria-disabled="true"]';
 
 function byTabIndex(a, b) {
     const order = (control) => (control.tabIndex < 0 ? Infinity : control.tabIndex);
     return order(a) - order(b);
 }
 
+// The client area's size in pixels at the window's widest: as designed, or
+// folded, as wide as the narrow window and twice as tall. description:
+// its clientWidth and clientHeight in twips; narrowWidth in twips.
+export function widestClientSize(description, narrowWidth, folded) {
+    const height = toPixels(description.clientHeight);
+    return folded ? { width: toPixels(narrowWidth), height: 2 * height }
+        : { width: toPixels(description.clientWidth), height };
+}
+
 export class WindowView {
-    constructor(description, iconUrl) {
+    // rightPanelLeft: where the right panel begins (twips), which the
+    // window folds below the left one when folded.
+    constructor(description, iconUrl, rightPanelLeft) {
         this.description = description;
+        this.rightPanelLeft = rightPanelLeft;
+        this.folded = false;
+        this.clientWidth = description.clientWidth;
+        this.narrowWidth = description.clientWidth;
+        this.workings = new Map();
         this.name = description.name;
         this.controls = new Map(description.controls.map((control) => [control.name, control]));
         this.elements = new Map();
@@ -45,51 +65,31 @@ export class WindowView {
         // The title is the heading of what the window shows.
         const titleId = `${description.name}-title`;
         const titleBar = createTitleBar(
-            { id: titleId, title: description.title, iconUrl, tag: 'h1' });
+            { id: titleId, title: description.title, iconUrl, tag: 'h2' });
         this.element.setAttribute('aria-labelledby', titleId);
 
         this.client = document.createElement('div');
         this.client.className = 'client';
         this.client.style.backgroundColor = description.background;
         this.client.style.font = cssFont(description.fonts.Default);
-        this.setClientWidth(description.clientWidth);
-        this.client.style.height = `${toPixels(description.clientHeight)}px`;
+        this.layOut();
         this.element.append(titleBar, this.client);
 
         this.buildControls();
+        this.setReadingOrder();
         this.balloon = new WorkingBalloon(this.client, description.controls.length + 1,
             description.workingBalloon, description.fonts);
         this.element.addEventListener('focusin', (event) => {
             this.lastFocus = event.target;
         });
-        this.element.addEventListener('keydown', (event) => {
-            this.wrapFocus(event);
-            this.pressCancel(event);
-        });
+        this.element.addEventListener('keydown', (event) => this.pressCancel(event));
         // As on the desktop, a press on what takes no focus (a label, a
-        // frame, a result box) leaves the focus where it is and selects
-        // nothing.
+        // frame) leaves the focus where it is and selects nothing; a result
+        // box takes it, so that its text can be selected and copied.
         this.client.addEventListener('mousedown', (event) => {
-            if (!event.target.closest(focusableControls))
+            if (!event.target.closest(`${focusableControls}, ${resultBoxes}`))
                 event.preventDefault();
         });
-    }
-
-    // The window has one focus sequence, which goes round: Tab from the
-    // last control comes back to the first, Shift+Tab from the first to
-    // the last, as in the desktop's windows.
-    wrapFocus(event) {
-        if (event.key !== 'Tab' || event.altKey || event.ctrlKey || event.metaKey)
-            return;
-        const focusable = [...this.client.querySelectorAll(focusableControls)];
-        const [first, last] = [focusable[0], focusable.at(-1)];
-        const target = event.shiftKey
-            ? (event.target === first ? last : null)
-            : (event.target === last ? first : null);
-        if (target) {
-            event.preventDefault();
-            target.focus();
-        }
     }
 
     get title() {
@@ -118,6 +118,21 @@ export class WindowView {
             finishControl(this.elements.get(control.name), control);
     }
 
+    // Each container (the client area, a frame) owns its controls in the
+    // reading order, which puts them in that order for a screen reader.
+    setReadingOrder() {
+        const owned = new Map();
+        for (const name of this.description.readingOrder ?? []) {
+            const element = this.elements.get(name);
+            const parent = element?.parentElement;
+            if (!owned.has(parent))
+                owned.set(parent, []);
+            owned.get(parent).push(element.id);
+        }
+        for (const [parent, ids] of owned)
+            parent.setAttribute('aria-owns', ids.join(' '));
+    }
+
     // Esc presses the window's cancel button, if it has one, as in a
     // dialog; the information box, while open, takes the key itself.
     pressCancel(event) {
@@ -130,7 +145,9 @@ export class WindowView {
 
     // The workings just calculated, in view until the next key or press.
     showWorking(view) {
-        this.balloon.show(view);
+        const folded = this.folded && view.left >= this.rightPanelLeft;
+        this.balloon.show(folded ? { ...view, left: view.left - this.rightPanelLeft,
+            top: view.top + this.description.clientHeight } : view);
     }
 
     // A control's top in the client area, in pixels.
@@ -147,7 +164,57 @@ export class WindowView {
     }
 
     setClientWidth(twips) {
-        this.client.style.width = `${toPixels(twips)}px`;
+        this.clientWidth = twips;
+        this.narrowWidth = Math.min(this.narrowWidth, twips);
+        this.layOut();
+    }
+
+    // The right panel's controls: at the window's level, from its left
+    // edge on.
+    rightPanel() {
+        return this.description.controls.filter((control) => !control.parent
+            && (control.left ?? Math.min(control.x1, control.x2)) >= this.rightPanelLeft);
+    }
+
+    // Folded, the wide window lays its right panel out below the left one,
+    // its inner geometry kept, in a client area as wide as the narrow one.
+    setFolded(folded) {
+        const foldable = this.rightPanelLeft !== undefined
+            && this.rightPanelLeft < this.description.clientWidth;
+        folded &&= foldable;
+        if (folded === this.folded)
+            return;
+        this.folded = folded;
+        const [dx, dy] = this.foldOffset();
+        for (const control of this.rightPanel()) {
+            const element = this.elements.get(control.name);
+            element.dataset.left ??= element.style.left;
+            element.dataset.top ??= element.style.top;
+            element.style.left = folded ? `${parseFloat(element.dataset.left) + dx}px`
+                : element.dataset.left;
+            element.style.top = folded ? `${parseFloat(element.dataset.top) + dy}px`
+                : element.dataset.top;
+        }
+        this.client.classList.toggle('folded', folded);
+        this.layOut();
+    }
+
+    // How far the folded right panel moves, in pixels.
+    foldOffset() {
+        return [-toPixels(this.rightPanelLeft), toPixels(this.description.clientHeight)];
+    }
+
+    // The client area's size in pixels when the window is at its widest.
+    widestClient(folded) {
+        return widestClientSize(this.description, this.narrowWidth, folded);
+    }
+
+    layOut() {
+        const wide = this.clientWidth > this.narrowWidth;
+        const size = this.folded && wide ? this.widestClient(true)
+            : { width: toPixels(this.clientWidth), height: toPixels(this.description.clientHeight) };
+        this.client.style.width = `${size.width}px`;
+        this.client.style.height = `${size.height}px`;
     }
 
     setText(name, text) {
@@ -157,6 +224,13 @@ export class WindowView {
     // What a control says beyond its text (a result's working).
     setDescription(name, text) {
         setElementDescription(this.control(name), text);
+        this.workings.set(name, text);
+    }
+
+    // The workings of the results shown, in reading order.
+    shownWorkings() {
+        const order = this.description.readingOrder ?? this.description.controls.map((c) => c.name);
+        return order.filter((name) => this.workings.has(name)).map((name) => this.workings.get(name));
     }
 
     setShown(name, shown) {
@@ -167,7 +241,6 @@ export class WindowView {
     // control the first time; focusVisible: whether to ring it.
     show(focusVisible) {
         this.element.hidden = false;
-        document.title = this.title;
         const focus = this.lastFocus ?? this.control(this.description.firstFocus);
         focus.focus({ focusVisible });
     }

@@ -1,0 +1,61 @@
+// SPDX-FileCopyrightText: 2026 Zadacha 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The main window's first frame, which the build writes into the page from
+// the core's description: scaled here before the page is first drawn (this
+// module blocks rendering, and waits for nothing), then replaced by the
+// page's own window when the core is ready. What the learner typed into
+// it by then goes to the new window's boxes as if typed there, and the
+// focus stays on the same control.
+import { WindowFit } from './fit.js';
+
+// The window's column of the page; a page without one (the single file)
+// gives the window the width of its body.
+export const fit = new WindowFit(document.getElementById('window-column') ?? document.body,
+    document.getElementById('actual-size'));
+
+const firstFrameOf = (name) => document.querySelector(`.window.first-frame#${name}`);
+
+// What fit.js needs of a window: the first frame is the narrow window,
+// whose widest sizes the build wrote beside it.
+function firstFrameView(element) {
+    const size = (text) => {
+        const [width, height] = text.split(' ').map(Number);
+        return { width, height };
+    };
+    return {
+        element,
+        client: element.querySelector('.client'),
+        widestClient: (folded) => size(folded ? element.dataset.widestFolded
+            : element.dataset.widest),
+        setFolded() {},
+    };
+}
+
+const mainFrame = document.querySelector('.window.first-frame');
+if (mainFrame)
+    fit.follow(firstFrameView(mainFrame));
+
+// Puts view (a WindowView, its boxes wired) in the place of its first
+// frame, if the page has one; typeInto(element, text) types a text into
+// one of its boxes.
+export function takeOver(view, typeInto) {
+    const frame = firstFrameOf(view.name);
+    if (!frame)
+        return false;
+    const focused = frame.contains(document.activeElement) ? document.activeElement : null;
+    const typed = [...frame.querySelectorAll('input:not([aria-disabled])')]
+        .filter((box) => box.value !== '');
+    frame.replaceWith(view.element);
+    for (const box of typed)
+        typeInto(view.control(box.dataset.control), box.value);
+    if (focused?.dataset.control)
+        view.lastFocus = view.control(focused.dataset.control);
+    return true;
+}
+
+// Resolves once the page has drawn a frame with its faces loaded.
+export async function firstFrameDrawn() {
+    await document.fonts.ready;
+    await new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve)));
+}
