@@ -123,7 +123,10 @@ function styles() {
     const fontsFolder = path.join(site, 'fonts');
     const fonts = readFileSync(path.join(fontsFolder, 'fonts.css'), 'utf8')
         .replace(/url\("([^"]+\.woff2)"\)/g, (_, face) => `url("${dataUrl(path.join(fontsFolder, face))}")`);
-    return `${fonts}\n${readFileSync(path.join(site, 'style.css'), 'utf8')}`;
+    // The site's style sheet names the faces' files too; here they come as data.
+    const style = readFileSync(path.join(site, 'style.css'), 'utf8')
+        .replace(/@font-face\s*{[^}]*}\s*/g, '');
+    return `${fonts}\n${style}`;
 }
 
 // Inside a script or style element no text may end it early.

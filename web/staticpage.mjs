@@ -1,13 +1,15 @@
 // SPDX-FileCopyrightText: 2026 Zadacha 2 developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 //
-// node staticpage.mjs CORE_MODULE TEMPLATE OUTPUT STYLE STYLE_OUTPUT ICON
+// node staticpage.mjs CORE_MODULE TEMPLATE OUTPUT FONTS STYLE STYLE_OUTPUT ICON
 // Writes the page as the browser first gets it, from the core: the title
 // and description that browsers and search engines read before any script
 // runs, the heading, the instruction, the label of the switch to the
 // window's own size, and the main window's first frame (firstframe.mjs);
-// and the page's style sheet: its rules (STYLE) after the exercise's look
-// from the core (look.mjs), then the first frame's places.
+// and the page's one style sheet, so that the first frame waits for one
+// file only: its rules (STYLE) after the exercise's look from the core
+// (look.mjs), the faces (FONTS, whose files are in fonts/), the first
+// frame's places.
 import { readFileSync, writeFileSync } from 'node:fs';
 
 import { escaped, firstFrame } from './firstframe.mjs';
@@ -15,9 +17,10 @@ import { withLook } from './look.mjs';
 import { usePixelRule } from './js/twips.js';
 import { loadCore } from './offline/nodecore.mjs';
 
-const [coreModule, template, output, style, styleOutput, iconUrl] = process.argv.slice(2);
-if (!coreModule || !template || !output || !style || !styleOutput || !iconUrl) {
-    console.error('usage: node staticpage.mjs CORE_MODULE TEMPLATE OUTPUT STYLE STYLE_OUTPUT ICON');
+const [coreModule, template, output, fonts, style, styleOutput, iconUrl] = process.argv.slice(2);
+if (!coreModule || !template || !output || !fonts || !style || !styleOutput || !iconUrl) {
+    console.error(
+        'usage: node staticpage.mjs CORE_MODULE TEMPLATE OUTPUT FONTS STYLE STYLE_OUTPUT ICON');
     process.exit(2);
 }
 
@@ -45,5 +48,6 @@ const html = readFileSync(template, 'utf8').replace(/@(URN_PAGE_[A-Z_]+)@/g, (wh
 });
 writeFileSync(output, html);
 const look = JSON.parse(core.lookDescription());
-writeFileSync(styleOutput, `${withLook(look, readFileSync(style, 'utf8'))}\n`
+const faces = readFileSync(fonts, 'utf8').replace(/url\("([^"/]+)"\)/g, 'url("fonts/$1")');
+writeFileSync(styleOutput, `${withLook(look, readFileSync(style, 'utf8'))}\n${faces}\n`
     + `/* The first frame (web/firstframe.mjs). */\n${frame.css}`);
