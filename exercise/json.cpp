@@ -292,6 +292,8 @@ std::string pageJson(const PageSpec &page)
     json.key("title").value(page.title).key("description").value(page.description);
     json.key("heading").value(page.heading).key("instruction").value(page.instruction);
     json.key("actualSizeSwitch").value(page.actualSizeSwitch);
+    json.key("teacherTitle").value(page.teacherTitle);
+    json.key("teacherDescription").value(page.teacherDescription);
     json.key("rightPanelLeft").value(page.rightPanelLeft);
     json.endObject();
     return json.take();

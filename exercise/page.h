@@ -15,6 +15,8 @@ struct PageSpec {
     const char *heading;
     const char *instruction; // one paragraph: what to do with the window
     const char *actualSizeSwitch; // the label of the switch to the window's own size
+    const char *teacherTitle; // the teacher's page: its title and description
+    const char *teacherDescription;
     // Where the main window's right panel begins, in twips: on a screen too
     // narrow for the wide window, the page lays that panel out below the
     // left one, its inner geometry kept, rather than scaling text down.

@@ -13,6 +13,9 @@ import { readFileSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
 import { gzipSync } from 'node:zlib';
 
+import { escaped } from './firstframe.mjs';
+import { loadCore } from './offline/nodecore.mjs';
+
 const [site, sources, template, output] = process.argv.slice(2);
 if (!output) {
     console.error('usage: node singlefile.mjs SITE PAGE_SOURCES TEMPLATE OUTPUT');
@@ -151,7 +154,15 @@ const policy = [
     "base-uri 'none'",
     "form-action 'none'",
 ].join('; ');
+// The page's texts from the core, as the site's page has them.
+const core = await loadCore(path.join(site, 'core/zadacha2core.js'));
+const texts = JSON.parse(core.pageDescription());
 const page = readFileSync(template, 'utf8')
+    .replace('@TITLE@', () => escaped(texts.title))
+    .replace('@DESCRIPTION@', () => escaped(texts.description))
+    .replace('@HEADING@', () => escaped(texts.heading))
+    .replace('@INSTRUCTION@', () => escaped(texts.instruction))
+    .replace('@ACTUAL_SIZE@', () => escaped(texts.actualSizeSwitch))
     .replace('@POLICY@', () => policy)
     .replace('@ICON@', () => dataUrl(path.join(site, 'icons/zadacha2.svg')))
     .replace('@STYLE@', () => style)

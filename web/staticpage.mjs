@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 //
 // node staticpage.mjs CORE_MODULE TEMPLATE OUTPUT FONTS STYLE STYLE_OUTPUT ICON
+//     TEACHER_TEMPLATE TEACHER_OUTPUT
 // Writes the page as the browser first gets it, from the core: the title
 // and description that browsers and search engines read before any script
 // runs, the heading, the instruction, the label of the switch to the
@@ -17,10 +18,11 @@ import { withLook } from './look.mjs';
 import { usePixelRule } from './js/twips.js';
 import { loadCore } from './offline/nodecore.mjs';
 
-const [coreModule, template, output, fonts, style, styleOutput, iconUrl] = process.argv.slice(2);
-if (!coreModule || !template || !output || !fonts || !style || !styleOutput || !iconUrl) {
-    console.error(
-        'usage: node staticpage.mjs CORE_MODULE TEMPLATE OUTPUT FONTS STYLE STYLE_OUTPUT ICON');
+const [coreModule, template, output, fonts, style, styleOutput, iconUrl, teacherTemplate,
+    teacherOutput] = process.argv.slice(2);
+if (!teacherOutput) {
+    console.error('usage: node staticpage.mjs CORE_MODULE TEMPLATE OUTPUT FONTS STYLE STYLE_OUTPUT '
+        + 'ICON TEACHER_TEMPLATE TEACHER_OUTPUT');
     process.exit(2);
 }
 
@@ -40,13 +42,18 @@ const texts = {
     URN_PAGE_INSTRUCTION: escaped(page.instruction),
     URN_PAGE_ACTUAL_SIZE: escaped(page.actualSizeSwitch),
     URN_PAGE_FIRST_FRAME: frame.html,
+    URN_PAGE_TEACHER_TITLE: escaped(page.teacherTitle),
+    URN_PAGE_TEACHER_DESCRIPTION: escaped(page.teacherDescription),
 };
-const html = readFileSync(template, 'utf8').replace(/@(URN_PAGE_[A-Z_]+)@/g, (whole, name) => {
-    if (!(name in texts))
-        throw new Error(`${template}: nothing for ${whole}`);
-    return texts[name];
-});
-writeFileSync(output, html);
+function filledIn(file) {
+    return readFileSync(file, 'utf8').replace(/@(URN_PAGE_[A-Z_]+)@/g, (whole, name) => {
+        if (!(name in texts))
+            throw new Error(`${file}: nothing for ${whole}`);
+        return texts[name];
+    });
+}
+writeFileSync(output, filledIn(template));
+writeFileSync(teacherOutput, filledIn(teacherTemplate));
 const look = JSON.parse(core.lookDescription());
 const faces = readFileSync(fonts, 'utf8').replace(/url\("([^"/]+)"\)/g, 'url("fonts/$1")');
 writeFileSync(styleOutput, `${withLook(look, readFileSync(style, 'utf8'))}\n${faces}\n`

@@ -10,7 +10,11 @@ addEventListener('hashchange', () => {
     if (pageOfFragment(location.hash) !== page)
         location.reload();
 });
-if (page === 'teacher')
+if (page === 'teacher') {
+    // The teacher's page has its panels only.
+    for (const part of document.querySelectorAll('.page-header, .window-column'))
+        part.remove();
     await import('./teacher.js');
+}
 else
     await import('./main.js');

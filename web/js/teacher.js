@@ -16,6 +16,8 @@ function freshSeed() {
 
 class TeacherPage {
     constructor(core) {
+        // The single file's title is the exercise's until this page is shown.
+        document.title = JSON.parse(core.pageDescription()).teacherTitle;
         this.exercise = new core.Exercise();
         this.panels = new Map();
         const area = document.getElementById('panels') ?? document.body;
@@ -28,7 +30,6 @@ class TeacherPage {
                     this.exercise.handle(name, control, pressed, text, this.separator()))));
             this.panels.set(name, panel);
             area.append(panel.element);
-            document.title ||= description.heading;
             this.apply(JSON.parse(this.exercise.attach(name)));
         }
     }
