@@ -1,0 +1,154 @@
+// SPDX-FileCopyrightText: 2026 Zadacha 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "shareplot.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace exercise {
+
+namespace {
+
+    constexpr double kWidth = 360;
+    constexpr double kLeft = 40, kRight = 348, kTop = 22, kBottom = 176;
+    constexpr int kMinimumDecades = 2;
+
+    constexpr const char *kNoBreakSpace = "\u00A0";
+
+    struct Scale {
+        int decades;
+        double x(std::int64_t draws) const
+        {
+            return kLeft + std::log10(double(draws)) / decades * (kRight - kLeft);
+        }
+        static double y(double share) { return kBottom - share * (kBottom - kTop); }
+    };
+
+    // The running shares at the trace's counts and at the last draw.
+    std::vector<SharePoint> plottedPoints(const UrnExperiment &experiment)
+    {
+        std::vector<SharePoint> points = experiment.trace();
+        const std::int64_t draws = experiment.partitioned().draws;
+        if (draws > 0 && (points.empty() || points.back().draws != draws))
+            points.push_back({ draws, experiment.partitioned().whites, experiment.pooled().whites });
+        return points;
+    }
+
+    std::string shareText(std::int64_t whites, std::int64_t draws, std::string_view separator)
+    {
+        const urn::RoundedDecimal share = urn::roundedDecimal(urn::Fraction(whites, draws), 3, separator);
+        return share.isExact ? share.text : "≈ " + share.text;
+    }
+
+} // namespace
+
+std::string countText(std::int64_t count)
+{
+    const std::string digits = std::to_string(count);
+    if (digits.size() < 5)
+        return digits;
+    std::string text;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0)
+            text += kNoBreakSpace;
+        text += digits[i];
+    }
+    return text;
+}
+
+std::string exactAndDecimal(const urn::Fraction &value, std::string_view decimalSeparator)
+{
+    if (value.isWhole())
+        return urn::fractionText(value);
+    const urn::RoundedDecimal rounded = urn::roundedDecimal(value, 3, decimalSeparator);
+    return urn::fractionText(value) + (rounded.isExact ? " = " : " ≈ ") + rounded.text;
+}
+
+Drawing sharePlot(const UrnExperiment &experiment, const PlotLimits &limits,
+    std::string_view decimalSeparator)
+{
+    const std::int64_t draws = experiment.partitioned().draws;
+    int decades = kMinimumDecades;
+    while (std::pow(10.0, decades) < double(draws))
+        ++decades;
+    const Scale scale { decades };
+    Drawing drawing { kWidth, 238, {} };
+    auto add = [&drawing](ShapeKind kind, std::vector<double> coordinates, const char *role,
+                   std::string text = {}) {
+        drawing.shapes.push_back({ kind, std::move(coordinates), role, std::move(text) });
+    };
+
+    add(ShapeKind::Text, { 4, 12 }, "plot-label", "доля белых");
+    for (const double share : { 0.0, 0.5, 1.0 }) {
+        add(ShapeKind::Line, { kLeft, Scale::y(share), kRight, Scale::y(share) }, "plot-grid");
+        const std::string label = share == 0.5 ? "0" + std::string(decimalSeparator) + "5"
+                                               : (share == 0 ? "0" : "1");
+        add(ShapeKind::Text, { kLeft - 6 - 6.5 * double(label.size() > 1 ? 3 : 1), Scale::y(share) + 4 },
+            "plot-label", label);
+    }
+    // A tick at each power of ten, labelled; every other one once they
+    // would crowd.
+    std::int64_t power = 1;
+    for (int decade = 0; decade <= decades; ++decade, power *= 10) {
+        const double x = scale.x(power);
+        add(ShapeKind::Line, { x, kTop, x, kBottom + 4 }, "plot-grid");
+        if (decades > 6 && decade % 2 == 1)
+            continue;
+        const std::string label = countText(power);
+        add(ShapeKind::Text, { x - 3.2 * double(std::min<std::size_t>(label.size(), 9)), kBottom + 16 },
+            "plot-label", label);
+    }
+    add(ShapeKind::Text, { kLeft, kBottom + 32 }, "plot-label",
+        "вынуто шаров (логарифмическая шкала)");
+
+    add(ShapeKind::Line,
+        { kLeft, Scale::y(limits.partitioned.value()), kRight, Scale::y(limits.partitioned.value()) },
+        "plot-exact-partitioned");
+    add(ShapeKind::Line, { kLeft, Scale::y(limits.pooled.value()), kRight, Scale::y(limits.pooled.value()) },
+        "plot-exact-pooled");
+
+    const std::vector<SharePoint> points = plottedPoints(experiment);
+    if (!points.empty()) {
+        std::vector<double> partitioned;
+        std::vector<double> pooled;
+        for (const SharePoint &point : points) {
+            const double x = scale.x(point.draws);
+            partitioned.insert(partitioned.end(),
+                { x, Scale::y(double(point.partitionedWhites) / double(point.draws)) });
+            pooled.insert(pooled.end(), { x, Scale::y(double(point.pooledWhites) / double(point.draws)) });
+        }
+        add(ShapeKind::Polyline, std::move(pooled), "plot-pooled");
+        add(ShapeKind::Polyline, std::move(partitioned), "plot-partitioned");
+    }
+
+    // The legend, two rows: each running share beside the value it settles on.
+    const double rowY[] = { 224, 236 };
+    add(ShapeKind::Line, { kLeft, rowY[0] - 4, kLeft + 22, rowY[0] - 4 }, "plot-partitioned");
+    add(ShapeKind::Text, { kLeft + 28, rowY[0] }, "plot-label", "с перегородками");
+    add(ShapeKind::Line, { 200, rowY[0] - 4, 222, rowY[0] - 4 }, "plot-exact-partitioned");
+    add(ShapeKind::Text, { 228, rowY[0] }, "plot-label", "Р(А) = " + urn::fractionText(limits.partitioned));
+    add(ShapeKind::Line, { kLeft, rowY[1] - 4, kLeft + 22, rowY[1] - 4 }, "plot-pooled");
+    add(ShapeKind::Text, { kLeft + 28, rowY[1] }, "plot-label", "без перегородок");
+    add(ShapeKind::Line, { 200, rowY[1] - 4, 222, rowY[1] - 4 }, "plot-exact-pooled");
+    add(ShapeKind::Text, { 228, rowY[1] }, "plot-label", urn::fractionText(limits.pooled));
+    return drawing;
+}
+
+std::string sharePlotDescription(const UrnExperiment &experiment, const PlotLimits &limits,
+    std::string_view decimalSeparator)
+{
+    std::string text = "График доли белых шаров по числу вынутых, шкала числа логарифмическая. ";
+    const std::string lines = "Линии: Р(А) = " + exactAndDecimal(limits.partitioned, decimalSeparator)
+        + ", без перегородок " + exactAndDecimal(limits.pooled, decimalSeparator) + '.';
+    const std::int64_t draws = experiment.partitioned().draws;
+    if (draws == 0)
+        return text + "Шары еще не вынимались. " + lines;
+    return text + "После " + countText(draws) + ": с перегородками доля "
+        + shareText(experiment.partitioned().whites, draws, decimalSeparator)
+        + ", без перегородок " + shareText(experiment.pooled().whites, draws, decimalSeparator)
+        + ". " + lines;
+}
+
+} // namespace exercise
