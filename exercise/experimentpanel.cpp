@@ -50,11 +50,14 @@ namespace {
         { kDrawButtons[2].name, ElementKind::Button, kDrawButtons[2].text },
         { kRestart, ElementKind::Button, "Заново" },
         { kSeed, ElementKind::Output },
+        // Only the status lines are said aloud after a press: the rest is
+        // rewritten as paragraphs, which a screen reader reads when it
+        // comes to them.
         { kPartitioned, ElementKind::Status },
-        { kPartitionedLimit, ElementKind::Output },
+        { kPartitionedLimit, ElementKind::Paragraph },
         { kPooled, ElementKind::Status },
-        { kPooledLimit, ElementKind::Output },
-        { kLastDraw, ElementKind::Output },
+        { kPooledLimit, ElementKind::Paragraph },
+        { kLastDraw, ElementKind::Paragraph },
         { kPlot, ElementKind::Picture },
     };
     constexpr PanelSpec kSpec { kExperimentPanel, "Опыт", kElements };
@@ -127,6 +130,7 @@ std::optional<Draw> ExperimentPanel::lastDrawFrom(const urn::UrnCounts &counts) 
 Operations ExperimentPanel::attached(const Exercise &exercise)
 {
     current(exercise);
+    m_seedShown.reset();
     return shown(exercise, true);
 }
 
@@ -171,17 +175,21 @@ Operations ExperimentPanel::handle(const Event &event, Exercise &exercise)
     return {};
 }
 
-Operations ExperimentPanel::shown(const Exercise &exercise, bool withStatus) const
+Operations ExperimentPanel::shown(const Exercise &exercise, bool withStatus)
 {
     const UrnExperiment &experiment = *m_experiment;
     const std::string_view separator = exercise.decimalSeparator();
     const PlotLimits limits { urn::totalFraction(exercise.counts()),
         urn::pooledFraction(exercise.counts()) };
-    Operations operations {
-        SetText { kExperimentPanel, kSeed, "Зерно: " + std::to_string(experiment.seed()) },
-        SetShown { kExperimentPanel, kEmptyRule,
-            experiment.canDraw() && hasEmptySection(experiment) },
-    };
+    Operations operations;
+    // The seed's line is written when it changes, so that it is not said again.
+    if (m_seedShown != experiment.seed()) {
+        m_seedShown = experiment.seed();
+        operations.emplace_back(
+            SetText { kExperimentPanel, kSeed, "Зерно: " + std::to_string(experiment.seed()) });
+    }
+    operations.emplace_back(SetShown { kExperimentPanel, kEmptyRule,
+            experiment.canDraw() && hasEmptySection(experiment) });
     if (withStatus) {
         operations.emplace_back(SetText { kExperimentPanel, kPartitioned,
             statusText("С перегородками", experiment.partitioned(), separator) });

@@ -8,6 +8,7 @@
 #include "panels.h"
 #include "urncounts.h"
 
+#include <cstdint>
 #include <optional>
 
 // "Опыт": balls drawn from the learner's urn, one, a hundred or ten
@@ -34,9 +35,11 @@ private:
     // The experiment of the exercise's counts and seed, started again when
     // either differs from the one it draws with.
     UrnExperiment &current(const Exercise &exercise);
-    Operations shown(const Exercise &exercise, bool withStatus) const;
+    Operations shown(const Exercise &exercise, bool withStatus);
 
     std::optional<UrnExperiment> m_experiment;
+    std::optional<std::uint64_t> m_seedShown; // what the seed's line says
+
 };
 
 } // namespace exercise

@@ -74,7 +74,7 @@ Drawing sharePlot(const UrnExperiment &experiment, const PlotLimits &limits,
     while (std::pow(10.0, decades) < double(draws))
         ++decades;
     const Scale scale { decades };
-    Drawing drawing { kWidth, 238, {} };
+    Drawing drawing { kWidth, 250, {} };
     auto add = [&drawing](ShapeKind kind, std::vector<double> coordinates, const char *role,
                    std::string text = {}) {
         drawing.shapes.push_back({ kind, std::move(coordinates), role, std::move(text) });
@@ -124,7 +124,7 @@ Drawing sharePlot(const UrnExperiment &experiment, const PlotLimits &limits,
     }
 
     // The legend, two rows: each running share beside the value it settles on.
-    const double rowY[] = { 224, 236 };
+    const double rowY[] = { 228, 246 };
     add(ShapeKind::Line, { kLeft, rowY[0] - 4, kLeft + 22, rowY[0] - 4 }, "plot-partitioned");
     add(ShapeKind::Text, { kLeft + 28, rowY[0] }, "plot-label", "с перегородками");
     add(ShapeKind::Line, { 200, rowY[0] - 4, 222, rowY[0] - 4 }, "plot-exact-partitioned");

@@ -25,7 +25,8 @@ namespace {
         { "TreeHeading", ElementKind::Heading, "Дерево вероятностей" },
         { kTreePicture, ElementKind::Picture },
         { kTree, ElementKind::List, "", "Дерево вероятностей" },
-        { kTreeTotal, ElementKind::Output },
+        // Rewritten at every count, but not said aloud at every key.
+        { kTreeTotal, ElementKind::Paragraph },
     };
     constexpr PanelSpec kSpec { kUrnPanel, "Урна и дерево вероятностей", kElements };
 

@@ -333,8 +333,10 @@ void TestExperiment::experimentPanel()
     QCOMPARE(whitesIn(partitioned), long(expected.partitioned().whites));
     QVERIFY2(pooled.starts_with("Без перегородок: вынуто 10\u00A0000, белых "), pooled.c_str());
     QCOMPARE(whitesIn(pooled), long(expected.pooled().whites));
-    // The two status lines say the shares; nothing else is announced.
+    // The two status lines say the shares; nothing else is announced, and
+    // the seed's line, unchanged, is left alone.
     QCOMPARE(announcements(drawn), 0);
+    QCOMPARE(textOf(drawn, "Seed"), std::string("(none)"));
     QVERIFY(textOf(drawn, "LastDraw").starts_with("Последний опыт: секция "));
     const auto urnPictures = all<exercise::SetPicture>(drawn, exercise::kUrnPicture);
     QCOMPARE(urnPictures.size(), std::size_t(1));
