@@ -24,9 +24,11 @@ const px = (twips) => `${Math.round(twips / twipsPerPixel)}px`;
 
 const core = await loadCore(join(site, 'core/zadacha2core.js'));
 const window = JSON.parse(core.windowDescription('Form1'));
-const loaded = JSON.parse(new core.Exercise().load());
-const clientWidth = loaded.clientWidth ?? window.clientWidth;
-const visibility = loaded.visibility ?? {};
+// The window as the exercise starts it: its width and the controls it hides.
+const started = JSON.parse(new core.Exercise().start('', '0', ','));
+const clientWidth = started.find((op) => op.op === 'setClientWidth')?.twips ?? window.clientWidth;
+const visibility = Object.fromEntries(started.filter((op) => op.op === 'setShown')
+    .map((op) => [op.control, op.shown]));
 
 // The page's faces: every @font-face rule of its style sheets, with the
 // files they name copied beside the reference, under the same relative path.
