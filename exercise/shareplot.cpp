@@ -12,8 +12,17 @@ namespace exercise {
 namespace {
 
     constexpr double kWidth = 360;
-    constexpr double kLeft = 40, kRight = 348, kTop = 22, kBottom = 176;
+    constexpr double kLeft = 40, kRight = 336, kTop = 22, kBottom = 176;
     constexpr int kMinimumDecades = 2;
+    constexpr double kCharacterWidth = 7; // a digit of the page's face, about
+
+    std::size_t characters(std::string_view utf8)
+    {
+        std::size_t count = 0;
+        for (const char byte : utf8)
+            count += (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+        return count;
+    }
 
     constexpr const char *kNoBreakSpace = "\u00A0";
 
@@ -85,7 +94,8 @@ Drawing sharePlot(const UrnExperiment &experiment, const PlotLimits &limits,
         add(ShapeKind::Line, { kLeft, Scale::y(share), kRight, Scale::y(share) }, "plot-grid");
         const std::string label = share == 0.5 ? "0" + std::string(decimalSeparator) + "5"
                                                : (share == 0 ? "0" : "1");
-        add(ShapeKind::Text, { kLeft - 6 - 6.5 * double(label.size() > 1 ? 3 : 1), Scale::y(share) + 4 },
+        add(ShapeKind::Text,
+            { kLeft - 6 - kCharacterWidth * double(characters(label)), Scale::y(share) + 4 },
             "plot-label", label);
     }
     // A tick at each power of ten, labelled; every other one once they
@@ -96,8 +106,10 @@ Drawing sharePlot(const UrnExperiment &experiment, const PlotLimits &limits,
         add(ShapeKind::Line, { x, kTop, x, kBottom + 4 }, "plot-grid");
         if (decades > 6 && decade % 2 == 1)
             continue;
+        // Centred under the tick by its estimated width, inside the picture.
         const std::string label = countText(power);
-        add(ShapeKind::Text, { x - 3.2 * double(std::min<std::size_t>(label.size(), 9)), kBottom + 16 },
+        const double halfWidth = kCharacterWidth / 2 * double(characters(label));
+        add(ShapeKind::Text, { std::min(x - halfWidth, kWidth - 2 * halfWidth - 2), kBottom + 16 },
             "plot-label", label);
     }
     add(ShapeKind::Text, { kLeft, kBottom + 32 }, "plot-label",

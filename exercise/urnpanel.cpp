@@ -96,7 +96,7 @@ Drawing treeDrawing(const urn::UrnCounts &counts)
 {
     // Leaves 32 apart, each Нi midway between its two.
     constexpr double kLeafStep = 32;
-    constexpr double kTop = 22;
+    constexpr double kTop = 6;
     constexpr double kStartX = 14, kHypothesisX = 118, kLeafX = 226;
     const double middle = kTop + 3 * kLeafStep;
     Drawing drawing { 360, kTop + 6 * kLeafStep + 4, {} };
