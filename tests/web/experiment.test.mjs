@@ -145,6 +145,28 @@ test('10 000 draws from the seed shown give the same whites again and in the cor
         expect(core).toContain(await statusLine(page, 'Без перегородок').textContent());
     });
 
+// The link carries the urn and the seed: two visits of it draw alike.
+test('the same link gives the same draws on every visit', async ({ context }) => {
+    const seed = '987654321';
+    const counts = [1, 2, 0, 0, 5, 1];
+    const seen = [];
+    for (let visit = 0; visit < 2; ++visit) {
+        const page = await context.newPage();
+        await page.goto(`/#urn=${counts.join('-')}&seed=${seed}`);
+        await page.locator('html[data-ready]').waitFor();
+        test.skip(await control(page, 'Form1', 'Text2').inputValue() !== '2',
+            'this page takes no link to an urn');
+        await panelsDrawn(page);
+        const experiment = panel(page, 'ExperimentPanel');
+        await expect(experiment.getByText(/^Зерно: /)).toHaveText(`Зерно: ${seed}`);
+        await experiment.getByRole('button', { name: 'Вынуть 10 000 шаров', exact: true }).click();
+        await expect(statusLine(page, 'С перегородками')).toContainText('вынуто 10\u00A0000');
+        seen.push([await whites(page, 'С перегородками'), await whites(page, 'Без перегородок')]);
+        await page.close();
+    }
+    expect(seen[1]).toEqual(seen[0]);
+});
+
 test('the last draw is marked on the urn; an empty urn draws nothing and says why',
     async ({ exercise }) => {
         const page = exercise;
