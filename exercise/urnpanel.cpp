@@ -127,7 +127,7 @@ Drawing treeDrawing(const urn::UrnCounts &counts)
             text(kLeafX + 54, leafY + 5, "tree-fraction", "= " + urn::fractionText(leaves[j].leaf));
         }
         if (branch.empty())
-            text(kHypothesisX - 4, y + 20, "empty-note", "пусто");
+            text(kHypothesisX - 4, y + 20, "urn-empty", "пусто");
     }
     return drawing;
 }

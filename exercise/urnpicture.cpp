@@ -61,12 +61,12 @@ namespace {
     void addBall(Drawing &drawing, Point centre, bool white)
     {
         drawing.shapes.push_back(
-            { ShapeKind::Circle, { centre.x, centre.y, kRadius }, white ? "ball-white" : "ball-black" });
+            { ShapeKind::Circle, { centre.x, centre.y, kRadius }, white ? "urn-ball-white" : "urn-ball-black" });
     }
 
     void addRing(Drawing &drawing, Point centre)
     {
-        drawing.shapes.push_back({ ShapeKind::Circle, { centre.x, centre.y, kRadius + 3 }, "last-ball" });
+        drawing.shapes.push_back({ ShapeKind::Circle, { centre.x, centre.y, kRadius + 3 }, "urn-last-ball" });
     }
 
     std::string countForm(int count, std::string_view one, std::string_view many)
@@ -95,12 +95,12 @@ std::string blackCount(int count)
 Drawing urnDrawing(const std::array<int, 6> &balls, const std::optional<Draw> &last)
 {
     Drawing drawing { kWidth, kHeight, {} };
-    addText(drawing, kLeft, kPartitionedTop - 8, "label", "С перегородками");
+    addText(drawing, kLeft, kPartitionedTop - 8, "urn-label", "С перегородками");
     if (last) {
         const double x = kLeft + last->partitioned.section * kSectionWidth;
         drawing.shapes.push_back({ ShapeKind::Rect,
             { x + 2, kPartitionedTop + 2, kSectionWidth - 4, kPartitionedHeight - 4 },
-            "last-section" });
+            "urn-last-section" });
     }
     drawing.shapes.push_back(
         { ShapeKind::Rect, { kLeft, kPartitionedTop, kUrnWidth, kPartitionedHeight }, "urn-wall" });
@@ -111,10 +111,10 @@ Drawing urnDrawing(const std::array<int, 6> &balls, const std::optional<Draw> &l
     }
     for (int section = 0; section < 3; ++section) {
         const double x = kLeft + section * kSectionWidth;
-        addText(drawing, x + 8, kPartitionedTop + 17, "label",
+        addText(drawing, x + 8, kPartitionedTop + 17, "urn-label",
             "Секция " + std::to_string(section + 1));
         if (inSection(balls, section) == 0)
-            addText(drawing, x + kSectionWidth / 2 - 18, kPartitionedTop + 62, "empty-note", "пусто");
+            addText(drawing, x + kSectionWidth / 2 - 18, kPartitionedTop + 62, "urn-empty", "пусто");
         for (int ball = 0; ball < inSection(balls, section); ++ball)
             addBall(drawing, ballCentre(sectionFirstBall(section), kSectionColumns, ball),
                 ball < balls[2 * section]);
@@ -124,7 +124,7 @@ Drawing urnDrawing(const std::array<int, 6> &balls, const std::optional<Draw> &l
             ballCentre(sectionFirstBall(last->partitioned.section), kSectionColumns,
                 last->partitioned.ball));
 
-    addText(drawing, kLeft, kPooledTop - 8, "label", "Без перегородок");
+    addText(drawing, kLeft, kPooledTop - 8, "urn-label", "Без перегородок");
     drawing.shapes.push_back(
         { ShapeKind::Rect, { kLeft, kPooledTop, kUrnWidth, kPooledHeight }, "urn-wall" });
     // The same balls in the same order, section after section.
@@ -138,7 +138,7 @@ Drawing urnDrawing(const std::array<int, 6> &balls, const std::optional<Draw> &l
                 ball < balls[2 * section]);
     }
     if (index == 0)
-        addText(drawing, kWidth / 2 - 18, kPooledTop + 46, "empty-note", "пусто");
+        addText(drawing, kWidth / 2 - 18, kPooledTop + 46, "urn-empty", "пусто");
     if (lastIndex >= 0)
         addRing(drawing, ballCentre(pooledFirstBall(), kPooledColumns, lastIndex));
     return drawing;

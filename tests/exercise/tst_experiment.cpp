@@ -292,7 +292,7 @@ void TestExperiment::urnPanel()
     QCOMPARE(QString::fromStdString(pictures.front().accessibleName), description);
     int balls = 0;
     for (const exercise::Shape &shape : pictures.front().drawing.shapes)
-        balls += shape.role == "ball-white" || shape.role == "ball-black";
+        balls += shape.role == "urn-ball-white" || shape.role == "urn-ball-black";
     const auto values = urntest::countsInBoxOrder(counts);
     QCOMPARE(double(balls), 2 * (values[0] + values[1] + values[2] + values[3] + values[4] + values[5]));
 

@@ -96,7 +96,7 @@ test('the urn is drawn again at every key', async ({ exercise }) => {
     await panelsDrawn(page);
     const picture = panel(page, 'UrnPanel').getByRole('img', { name: /^Урна/ });
     // Each ball twice: in its section, and in the urn without partitions.
-    const balls = () => picture.locator('circle.shape-ball-white, circle.shape-ball-black').count();
+    const balls = () => picture.locator('circle.shape-urn-ball-white, circle.shape-urn-ball-black').count();
     await typeCounts(page, [2, 1, 0, 0, 1, 3]);
     expect(await balls()).toBe(14);
     await control(page, 'Form1', 'Text3').focus();
@@ -184,12 +184,12 @@ test('the last draw is marked on the urn; an empty urn draws nothing and says wh
         await drawOne.click();
         const picture = panel(page, 'UrnPanel').getByRole('img', { name: /^Урна/ });
         await expect(picture).toHaveAccessibleName(/ Последний опыт: секция \d, /);
-        await expect(picture.locator('.shape-last-section')).toHaveCount(1);
+        await expect(picture.locator('.shape-urn-last-section')).toHaveCount(1);
         // A count typed starts the experiment again, and the mark goes.
         await control(page, 'Form1', 'Text2').fill('1');
         await expect(statusLine(page, 'С перегородками')).toHaveText(
             'С перегородками: вынуто 0, белых 0');
-        await expect(picture.locator('.shape-last-section')).toHaveCount(0);
+        await expect(picture.locator('.shape-urn-last-section')).toHaveCount(0);
     });
 
 test('no WCAG 2.1 A or AA violation in the panels after draws', async ({ exercise }) => {
