@@ -188,8 +188,8 @@ Operations ExperimentPanel::shown(const Exercise &exercise, bool withStatus)
         operations.emplace_back(
             SetText { kExperimentPanel, kSeed, "Зерно: " + std::to_string(experiment.seed()) });
     }
-    operations.emplace_back(SetShown { kExperimentPanel, kEmptyRule,
-            experiment.canDraw() && hasEmptySection(experiment) });
+    operations.emplace_back(SetShown {
+        kExperimentPanel, kEmptyRule, experiment.canDraw() && hasEmptySection(experiment) });
     if (withStatus) {
         operations.emplace_back(SetText { kExperimentPanel, kPartitioned,
             statusText("С перегородками", experiment.partitioned(), separator) });
@@ -202,9 +202,9 @@ Operations ExperimentPanel::shown(const Exercise &exercise, bool withStatus)
         "Доля приближается к " + exactAndDecimal(limits.pooled, separator)
             + ": белые шары урны среди всех ее шаров" });
     operations.emplace_back(SetText { kExperimentPanel, kLastDraw, lastDrawText(experiment) });
-    operations.emplace_back(SetPicture { kExperimentPanel, kPlot,
-        sharePlotDescription(experiment, limits, separator),
-        sharePlot(experiment, limits, separator) });
+    operations.emplace_back(
+        SetPicture { kExperimentPanel, kPlot, sharePlotDescription(experiment, limits, separator),
+            sharePlot(experiment, limits, separator) });
     return operations;
 }
 

@@ -39,7 +39,6 @@ private:
 
     std::optional<UrnExperiment> m_experiment;
     std::optional<std::uint64_t> m_seedShown; // what the seed's line says
-
 };
 
 } // namespace exercise

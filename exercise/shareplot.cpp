@@ -41,13 +41,15 @@ namespace {
         std::vector<SharePoint> points = experiment.trace();
         const std::int64_t draws = experiment.partitioned().draws;
         if (draws > 0 && (points.empty() || points.back().draws != draws))
-            points.push_back({ draws, experiment.partitioned().whites, experiment.pooled().whites });
+            points.push_back(
+                { draws, experiment.partitioned().whites, experiment.pooled().whites });
         return points;
     }
 
     std::string shareText(std::int64_t whites, std::int64_t draws, std::string_view separator)
     {
-        const urn::RoundedDecimal share = urn::roundedDecimal(urn::Fraction(whites, draws), 3, separator);
+        const urn::RoundedDecimal share
+            = urn::roundedDecimal(urn::Fraction(whites, draws), 3, separator);
         return share.isExact ? share.text : "≈ " + share.text;
     }
 
@@ -75,8 +77,8 @@ std::string exactAndDecimal(const urn::Fraction &value, std::string_view decimal
     return urn::fractionText(value) + (rounded.isExact ? " = " : " ≈ ") + rounded.text;
 }
 
-Drawing sharePlot(const UrnExperiment &experiment, const PlotLimits &limits,
-    std::string_view decimalSeparator)
+Drawing sharePlot(
+    const UrnExperiment &experiment, const PlotLimits &limits, std::string_view decimalSeparator)
 {
     const std::int64_t draws = experiment.partitioned().draws;
     int decades = kMinimumDecades;
@@ -92,8 +94,8 @@ Drawing sharePlot(const UrnExperiment &experiment, const PlotLimits &limits,
     add(ShapeKind::Text, { 4, 12 }, "plot-label", "доля белых");
     for (const double share : { 0.0, 0.5, 1.0 }) {
         add(ShapeKind::Line, { kLeft, Scale::y(share), kRight, Scale::y(share) }, "plot-grid");
-        const std::string label = share == 0.5 ? "0" + std::string(decimalSeparator) + "5"
-                                               : (share == 0 ? "0" : "1");
+        const std::string label
+            = share == 0.5 ? "0" + std::string(decimalSeparator) + "5" : (share == 0 ? "0" : "1");
         add(ShapeKind::Text,
             { kLeft - 6 - kCharacterWidth * double(characters(label)), Scale::y(share) + 4 },
             "plot-label", label);
@@ -116,9 +118,11 @@ Drawing sharePlot(const UrnExperiment &experiment, const PlotLimits &limits,
         "вынуто шаров (логарифмическая шкала)");
 
     add(ShapeKind::Line,
-        { kLeft, Scale::y(limits.partitioned.value()), kRight, Scale::y(limits.partitioned.value()) },
+        { kLeft, Scale::y(limits.partitioned.value()), kRight,
+            Scale::y(limits.partitioned.value()) },
         "plot-exact-partitioned");
-    add(ShapeKind::Line, { kLeft, Scale::y(limits.pooled.value()), kRight, Scale::y(limits.pooled.value()) },
+    add(ShapeKind::Line,
+        { kLeft, Scale::y(limits.pooled.value()), kRight, Scale::y(limits.pooled.value()) },
         "plot-exact-pooled");
 
     const std::vector<SharePoint> points = plottedPoints(experiment);
@@ -129,7 +133,8 @@ Drawing sharePlot(const UrnExperiment &experiment, const PlotLimits &limits,
             const double x = scale.x(point.draws);
             partitioned.insert(partitioned.end(),
                 { x, Scale::y(double(point.partitionedWhites) / double(point.draws)) });
-            pooled.insert(pooled.end(), { x, Scale::y(double(point.pooledWhites) / double(point.draws)) });
+            pooled.insert(
+                pooled.end(), { x, Scale::y(double(point.pooledWhites) / double(point.draws)) });
         }
         add(ShapeKind::Polyline, std::move(pooled), "plot-pooled");
         add(ShapeKind::Polyline, std::move(partitioned), "plot-partitioned");
@@ -140,7 +145,8 @@ Drawing sharePlot(const UrnExperiment &experiment, const PlotLimits &limits,
     add(ShapeKind::Line, { kLeft, rowY[0] - 4, kLeft + 22, rowY[0] - 4 }, "plot-partitioned");
     add(ShapeKind::Text, { kLeft + 28, rowY[0] }, "plot-label", "с перегородками");
     add(ShapeKind::Line, { 200, rowY[0] - 4, 222, rowY[0] - 4 }, "plot-exact-partitioned");
-    add(ShapeKind::Text, { 228, rowY[0] }, "plot-label", "Р(А) = " + urn::fractionText(limits.partitioned));
+    add(ShapeKind::Text, { 228, rowY[0] }, "plot-label",
+        "Р(А) = " + urn::fractionText(limits.partitioned));
     add(ShapeKind::Line, { kLeft, rowY[1] - 4, kLeft + 22, rowY[1] - 4 }, "plot-pooled");
     add(ShapeKind::Text, { kLeft + 28, rowY[1] }, "plot-label", "без перегородок");
     add(ShapeKind::Line, { 200, rowY[1] - 4, 222, rowY[1] - 4 }, "plot-exact-pooled");
@@ -148,19 +154,19 @@ Drawing sharePlot(const UrnExperiment &experiment, const PlotLimits &limits,
     return drawing;
 }
 
-std::string sharePlotDescription(const UrnExperiment &experiment, const PlotLimits &limits,
-    std::string_view decimalSeparator)
+std::string sharePlotDescription(
+    const UrnExperiment &experiment, const PlotLimits &limits, std::string_view decimalSeparator)
 {
     std::string text = "График доли белых шаров по числу вынутых, шкала числа логарифмическая. ";
-    const std::string lines = "Линии: Р(А) = " + exactAndDecimal(limits.partitioned, decimalSeparator)
+    const std::string lines
+        = "Линии: Р(А) = " + exactAndDecimal(limits.partitioned, decimalSeparator)
         + ", без перегородок " + exactAndDecimal(limits.pooled, decimalSeparator) + '.';
     const std::int64_t draws = experiment.partitioned().draws;
     if (draws == 0)
         return text + "Шары еще не вынимались. " + lines;
     return text + "После " + countText(draws) + ": с перегородками доля "
-        + shareText(experiment.partitioned().whites, draws, decimalSeparator)
-        + ", без перегородок " + shareText(experiment.pooled().whites, draws, decimalSeparator)
-        + ". " + lines;
+        + shareText(experiment.partitioned().whites, draws, decimalSeparator) + ", без перегородок "
+        + shareText(experiment.pooled().whites, draws, decimalSeparator) + ". " + lines;
 }
 
 } // namespace exercise

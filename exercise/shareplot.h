@@ -22,10 +22,10 @@ struct PlotLimits {
     urn::Fraction pooled; // all white balls over all balls
 };
 
-Drawing sharePlot(const UrnExperiment &experiment, const PlotLimits &limits,
-    std::string_view decimalSeparator);
-std::string sharePlotDescription(const UrnExperiment &experiment, const PlotLimits &limits,
-    std::string_view decimalSeparator);
+Drawing sharePlot(
+    const UrnExperiment &experiment, const PlotLimits &limits, std::string_view decimalSeparator);
+std::string sharePlotDescription(
+    const UrnExperiment &experiment, const PlotLimits &limits, std::string_view decimalSeparator);
 
 // A count as Russian writes it: "9999", "10 000" (a no-break space between
 // groups from five digits on).

@@ -76,7 +76,8 @@ std::vector<ListItem> probabilityTree(const urn::UrnCounts &counts)
         const std::string number = std::to_string(branch.number);
         items.push_back({ 1, "Н" + number + ": 1/3 — секция " + number });
         items.push_back({ 2, leafText("белый", branch, branch.whiteFraction, branch.whiteLeaf()) });
-        items.push_back({ 2, leafText("черный", branch, branch.blackFraction, branch.blackLeaf()) });
+        items.push_back(
+            { 2, leafText("черный", branch, branch.blackFraction, branch.blackLeaf()) });
     }
     return items;
 }

@@ -60,13 +60,14 @@ namespace {
 
     void addBall(Drawing &drawing, Point centre, bool white)
     {
-        drawing.shapes.push_back(
-            { ShapeKind::Circle, { centre.x, centre.y, kRadius }, white ? "urn-ball-white" : "urn-ball-black" });
+        drawing.shapes.push_back({ ShapeKind::Circle, { centre.x, centre.y, kRadius },
+            white ? "urn-ball-white" : "urn-ball-black" });
     }
 
     void addRing(Drawing &drawing, Point centre)
     {
-        drawing.shapes.push_back({ ShapeKind::Circle, { centre.x, centre.y, kRadius + 3 }, "urn-last-ball" });
+        drawing.shapes.push_back(
+            { ShapeKind::Circle, { centre.x, centre.y, kRadius + 3 }, "urn-last-ball" });
     }
 
     std::string countForm(int count, std::string_view one, std::string_view many)
@@ -114,7 +115,8 @@ Drawing urnDrawing(const std::array<int, 6> &balls, const std::optional<Draw> &l
         addText(drawing, x + 8, kPartitionedTop + 17, "urn-label",
             "Секция " + std::to_string(section + 1));
         if (inSection(balls, section) == 0)
-            addText(drawing, x + kSectionWidth / 2 - 18, kPartitionedTop + 62, "urn-empty", "пусто");
+            addText(
+                drawing, x + kSectionWidth / 2 - 18, kPartitionedTop + 62, "urn-empty", "пусто");
         for (int ball = 0; ball < inSection(balls, section); ++ball)
             addBall(drawing, ballCentre(sectionFirstBall(section), kSectionColumns, ball),
                 ball < balls[2 * section]);

@@ -91,7 +91,8 @@ void TestRandomDraws::belowIsUniform()
     const double h = 2.0 / (9.0 * df);
     const double limit = df * std::pow(1.0 - h + z * std::sqrt(h), 3.0);
     QVERIFY2(chiSquare < limit,
-        qPrintable(QStringLiteral("chi-square %1 over %2 (df %3)").arg(chiSquare).arg(limit).arg(df)));
+        qPrintable(
+            QStringLiteral("chi-square %1 over %2 (df %3)").arg(chiSquare).arg(limit).arg(df)));
 }
 
 void TestRandomDraws::belowRejectsTheBiasedRemainder()

@@ -54,8 +54,9 @@ bool near(const exercise::Tally &tally, double p, double *deviations)
 
 exercise::Event typed(const char *box, std::string_view text)
 {
-    return { .window = "Form1", .control = box, .kind = exercise::EventKind::TextChanged,
-        .text = text };
+    return {
+        .window = "Form1", .control = box, .kind = exercise::EventKind::TextChanged, .text = text
+    };
 }
 
 exercise::Event pressed(const char *control)
@@ -209,8 +210,8 @@ void TestExperiment::traceStaysSmall()
     std::vector<exercise::SharePoint> seen;
     for (int i = 0; i < 2000; ++i) {
         stepped.draw(1);
-        seen.push_back({ stepped.partitioned().draws, stepped.partitioned().whites,
-            stepped.pooled().whites });
+        seen.push_back(
+            { stepped.partitioned().draws, stepped.partitioned().whites, stepped.pooled().whites });
     }
     for (const exercise::SharePoint &point : stepped.trace()) {
         const exercise::SharePoint &at = seen[std::size_t(point.draws - 1)];
@@ -294,7 +295,8 @@ void TestExperiment::urnPanel()
     for (const exercise::Shape &shape : pictures.front().drawing.shapes)
         balls += shape.role == "urn-ball-white" || shape.role == "urn-ball-black";
     const auto values = urntest::countsInBoxOrder(counts);
-    QCOMPARE(double(balls), 2 * (values[0] + values[1] + values[2] + values[3] + values[4] + values[5]));
+    QCOMPARE(
+        double(balls), 2 * (values[0] + values[1] + values[2] + values[3] + values[4] + values[5]));
 
     const auto lists = all<exercise::SetList>(operations, "Tree");
     QCOMPARE(lists.size(), std::size_t(1));
@@ -328,7 +330,8 @@ void TestExperiment::experimentPanel()
     const exercise::Operations drawn = ex.handle(pressed("Draw10000"));
     const std::string partitioned = textOf(drawn, "Partitioned");
     const std::string pooled = textOf(drawn, "Pooled");
-    QVERIFY2(partitioned.starts_with("С перегородками: вынуто 10\u00A0000, белых "), partitioned.c_str());
+    QVERIFY2(partitioned.starts_with("С перегородками: вынуто 10\u00A0000, белых "),
+        partitioned.c_str());
     QVERIFY2(partitioned.ends_with(" (оценка)"), partitioned.c_str());
     QCOMPARE(whitesIn(partitioned), long(expected.partitioned().whites));
     QVERIFY2(pooled.starts_with("Без перегородок: вынуто 10\u00A0000, белых "), pooled.c_str());
@@ -340,7 +343,8 @@ void TestExperiment::experimentPanel()
     QVERIFY(textOf(drawn, "LastDraw").starts_with("Последний опыт: секция "));
     const auto urnPictures = all<exercise::SetPicture>(drawn, exercise::kUrnPicture);
     QCOMPARE(urnPictures.size(), std::size_t(1));
-    QVERIFY(urnPictures.front().accessibleName.find(" Последний опыт: секция ") != std::string::npos);
+    QVERIFY(
+        urnPictures.front().accessibleName.find(" Последний опыт: секция ") != std::string::npos);
     const auto plots = all<exercise::SetPicture>(drawn, "Plot");
     QCOMPARE(plots.size(), std::size_t(1));
     for (int press = 0; press < 99; ++press)
@@ -371,7 +375,8 @@ void TestExperiment::emptyUrnPanel()
     ex.start({ .seed = 3 });
     const exercise::Operations attached = ex.attach(exercise::kExperimentPanel);
     QCOMPARE(textOf(attached, "LastDraw"),
-        std::string("В урне нет ни одного шара: вынимать нечего. Впишите число шаров в окне задачи."));
+        std::string(
+            "В урне нет ни одного шара: вынимать нечего. Впишите число шаров в окне задачи."));
     const exercise::Operations operations = ex.handle(pressed("Draw100"));
     QCOMPARE(textOf(operations, "Partitioned"), std::string("(none)"));
     QCOMPARE(announcements(operations), 1);
