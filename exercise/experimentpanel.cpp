@@ -4,6 +4,7 @@
 #include "experimentpanel.h"
 
 #include "exactprobability.h"
+#include "pieces.h"
 #include "rules.h"
 #include "shareplot.h"
 #include "urnpanel.h"
@@ -66,16 +67,16 @@ namespace {
 
     std::string statusText(const char *which, const Tally &tally, std::string_view separator)
     {
-        std::string text = std::string(which) + ": вынуто " + countText(tally.draws) + ", белых "
-            + countText(tally.whites);
+        const std::string tallied = joined(
+            { which, ": вынуто ", countText(tally.draws), ", белых ", countText(tally.whites) });
         if (tally.draws == 0)
-            return text;
+            return tallied;
         const urn::RoundedDecimal share
             = urn::roundedDecimal(urn::Fraction(tally.whites, tally.draws), 3, separator);
-        return text + ", доля " + (share.isExact ? "" : "≈ ") + share.text + " (оценка)";
+        return joined({ tallied, ", доля ", share.isExact ? "" : "≈ ", share.text, " (оценка)" });
     }
 
-    std::string ballText(bool white)
+    const char *ballText(bool white)
     {
         return white ? "белый шар" : "черный шар";
     }
@@ -83,16 +84,15 @@ namespace {
     std::string lastDrawText(const UrnExperiment &experiment)
     {
         if (!experiment.canDraw())
-            return std::string(kNothingToDraw) + " Впишите число шаров в окне задачи.";
+            return joined({ kNothingToDraw, " Впишите число шаров в окне задачи." });
         const std::optional<Draw> &last = experiment.lastDraw();
         if (!last)
             return "Шары еще не вынимались.";
-        std::string text
-            = "Последний опыт: секция " + std::to_string(last->partitioned.section + 1) + ", ";
-        text += last->partitioned.ball < 0
-            ? std::string("она пуста: шар не вынут, опыт считается как «не белый»")
-            : ballText(last->partitionedWhite);
-        return text + "; без перегородок " + ballText(last->pooledWhite) + '.';
+        return joined({ "Последний опыт: секция ", std::to_string(last->partitioned.section + 1),
+            ", ",
+            last->partitioned.ball < 0 ? "она пуста: шар не вынут, опыт считается как «не белый»"
+                                       : ballText(last->partitionedWhite),
+            "; без перегородок ", ballText(last->pooledWhite), "." });
     }
 
     bool hasEmptySection(const UrnExperiment &experiment)
@@ -153,8 +153,8 @@ Operations ExperimentPanel::handle(const Event &event, Exercise &exercise)
         m_experiment.emplace(exercise.counts(), exercise.seed());
         Operations operations = shown(exercise, true);
         const std::array<int, 6> balls = wholeBalls(exercise.counts());
-        operations.emplace_back(SetPicture {
-            kUrnPanel, kUrnPicture, urnDescription(balls, {}), urnDrawing(balls, {}) });
+        addPicture(
+            operations, kUrnPanel, kUrnPicture, urnDescription(balls, {}), urnDrawing(balls, {}));
         return operations;
     }
     for (const DrawButton &button : kDrawButtons) {
@@ -167,9 +167,9 @@ Operations ExperimentPanel::handle(const Event &event, Exercise &exercise)
         }
         experiment.draw(button.count);
         Operations operations = shown(exercise, true);
-        operations.emplace_back(SetPicture { kUrnPanel, kUrnPicture,
+        addPicture(operations, kUrnPanel, kUrnPicture,
             urnDescription(experiment.balls(), experiment.lastDraw()),
-            urnDrawing(experiment.balls(), experiment.lastDraw()) });
+            urnDrawing(experiment.balls(), experiment.lastDraw()));
         return operations;
     }
     return {};
@@ -185,26 +185,26 @@ Operations ExperimentPanel::shown(const Exercise &exercise, bool withStatus)
     // The seed's line is written when it changes, so that it is not said again.
     if (m_seedShown != experiment.seed()) {
         m_seedShown = experiment.seed();
-        operations.emplace_back(
-            SetText { kExperimentPanel, kSeed, "Зерно: " + std::to_string(experiment.seed()) });
+        addText(operations, kExperimentPanel, kSeed,
+            joined({ "Зерно: ", std::to_string(experiment.seed()) }));
     }
-    operations.emplace_back(SetShown {
-        kExperimentPanel, kEmptyRule, experiment.canDraw() && hasEmptySection(experiment) });
+    addShown(operations, kExperimentPanel, kEmptyRule,
+        experiment.canDraw() && hasEmptySection(experiment));
     if (withStatus) {
-        operations.emplace_back(SetText { kExperimentPanel, kPartitioned,
-            statusText("С перегородками", experiment.partitioned(), separator) });
-        operations.emplace_back(SetText { kExperimentPanel, kPooled,
-            statusText("Без перегородок", experiment.pooled(), separator) });
+        addText(operations, kExperimentPanel, kPartitioned,
+            statusText("С перегородками", experiment.partitioned(), separator));
+        addText(operations, kExperimentPanel, kPooled,
+            statusText("Без перегородок", experiment.pooled(), separator));
     }
-    operations.emplace_back(SetText { kExperimentPanel, kPartitionedLimit,
-        "Доля приближается к Р(А) = " + exactAndDecimal(limits.partitioned, separator) });
-    operations.emplace_back(SetText { kExperimentPanel, kPooledLimit,
-        "Доля приближается к " + exactAndDecimal(limits.pooled, separator)
-            + ": белые шары урны среди всех ее шаров" });
-    operations.emplace_back(SetText { kExperimentPanel, kLastDraw, lastDrawText(experiment) });
-    operations.emplace_back(
-        SetPicture { kExperimentPanel, kPlot, sharePlotDescription(experiment, limits, separator),
-            sharePlot(experiment, limits, separator) });
+    addText(operations, kExperimentPanel, kPartitionedLimit,
+        joined({ "Доля приближается к Р(А) = ", exactAndDecimal(limits.partitioned, separator) }));
+    addText(operations, kExperimentPanel, kPooledLimit,
+        joined({ "Доля приближается к ", exactAndDecimal(limits.pooled, separator),
+            ": белые шары урны среди всех ее шаров" }));
+    addText(operations, kExperimentPanel, kLastDraw, lastDrawText(experiment));
+    addPicture(operations, kExperimentPanel, kPlot,
+        sharePlotDescription(experiment, limits, separator),
+        sharePlot(experiment, limits, separator));
     return operations;
 }
 

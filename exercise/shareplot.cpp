@@ -3,6 +3,8 @@
 
 #include "shareplot.h"
 
+#include "pieces.h"
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -82,21 +84,18 @@ Drawing sharePlot(
 {
     const std::int64_t draws = experiment.partitioned().draws;
     int decades = kMinimumDecades;
-    while (std::pow(10.0, decades) < double(draws))
+    for (std::int64_t power = 100; power < draws; power *= 10)
         ++decades;
     const Scale scale { decades };
     Drawing drawing { kWidth, 250, {} };
-    auto add = [&drawing](ShapeKind kind, std::vector<double> coordinates, const char *role,
-                   std::string text = {}) {
-        drawing.shapes.push_back({ kind, std::move(coordinates), role, std::move(text) });
-    };
 
-    add(ShapeKind::Text, { 4, 12 }, "plot-label", "доля белых");
+    addShape(drawing, ShapeKind::Text, { 4, 12 }, "plot-label", "доля белых");
     for (const double share : { 0.0, 0.5, 1.0 }) {
-        add(ShapeKind::Line, { kLeft, Scale::y(share), kRight, Scale::y(share) }, "plot-grid");
+        addShape(drawing, ShapeKind::Line, { kLeft, Scale::y(share), kRight, Scale::y(share) },
+            "plot-grid");
         const std::string label
             = share == 0.5 ? "0" + std::string(decimalSeparator) + "5" : (share == 0 ? "0" : "1");
-        add(ShapeKind::Text,
+        addShape(drawing, ShapeKind::Text,
             { kLeft - 6 - kCharacterWidth * double(characters(label)), Scale::y(share) + 4 },
             "plot-label", label);
     }
@@ -105,23 +104,24 @@ Drawing sharePlot(
     std::int64_t power = 1;
     for (int decade = 0; decade <= decades; ++decade, power *= 10) {
         const double x = scale.x(power);
-        add(ShapeKind::Line, { x, kTop, x, kBottom + 4 }, "plot-grid");
+        addShape(drawing, ShapeKind::Line, { x, kTop, x, kBottom + 4 }, "plot-grid");
         if (decades > 6 && decade % 2 == 1)
             continue;
         // Centred under the tick by its estimated width, inside the picture.
         const std::string label = countText(power);
         const double halfWidth = kCharacterWidth / 2 * double(characters(label));
-        add(ShapeKind::Text, { std::min(x - halfWidth, kWidth - 2 * halfWidth - 2), kBottom + 16 },
-            "plot-label", label);
+        addShape(drawing, ShapeKind::Text,
+            { std::min(x - halfWidth, kWidth - 2 * halfWidth - 2), kBottom + 16 }, "plot-label",
+            label);
     }
-    add(ShapeKind::Text, { kLeft, kBottom + 32 }, "plot-label",
+    addShape(drawing, ShapeKind::Text, { kLeft, kBottom + 32 }, "plot-label",
         "вынуто шаров (логарифмическая шкала)");
 
-    add(ShapeKind::Line,
+    addShape(drawing, ShapeKind::Line,
         { kLeft, Scale::y(limits.partitioned.value()), kRight,
             Scale::y(limits.partitioned.value()) },
         "plot-exact-partitioned");
-    add(ShapeKind::Line,
+    addShape(drawing, ShapeKind::Line,
         { kLeft, Scale::y(limits.pooled.value()), kRight, Scale::y(limits.pooled.value()) },
         "plot-exact-pooled");
 
@@ -136,21 +136,26 @@ Drawing sharePlot(
             pooled.insert(
                 pooled.end(), { x, Scale::y(double(point.pooledWhites) / double(point.draws)) });
         }
-        add(ShapeKind::Polyline, std::move(pooled), "plot-pooled");
-        add(ShapeKind::Polyline, std::move(partitioned), "plot-partitioned");
+        drawing.shapes.push_back({ ShapeKind::Polyline, std::move(pooled), "plot-pooled" });
+        drawing.shapes.push_back(
+            { ShapeKind::Polyline, std::move(partitioned), "plot-partitioned" });
     }
 
     // The legend, two rows: each running share beside the value it settles on.
     const double rowY[] = { 228, 246 };
-    add(ShapeKind::Line, { kLeft, rowY[0] - 4, kLeft + 22, rowY[0] - 4 }, "plot-partitioned");
-    add(ShapeKind::Text, { kLeft + 28, rowY[0] }, "plot-label", "с перегородками");
-    add(ShapeKind::Line, { 200, rowY[0] - 4, 222, rowY[0] - 4 }, "plot-exact-partitioned");
-    add(ShapeKind::Text, { 228, rowY[0] }, "plot-label",
+    addShape(drawing, ShapeKind::Line, { kLeft, rowY[0] - 4, kLeft + 22, rowY[0] - 4 },
+        "plot-partitioned");
+    addShape(drawing, ShapeKind::Text, { kLeft + 28, rowY[0] }, "plot-label", "с перегородками");
+    addShape(
+        drawing, ShapeKind::Line, { 200, rowY[0] - 4, 222, rowY[0] - 4 }, "plot-exact-partitioned");
+    addShape(drawing, ShapeKind::Text, { 228, rowY[0] }, "plot-label",
         "Р(А) = " + urn::fractionText(limits.partitioned));
-    add(ShapeKind::Line, { kLeft, rowY[1] - 4, kLeft + 22, rowY[1] - 4 }, "plot-pooled");
-    add(ShapeKind::Text, { kLeft + 28, rowY[1] }, "plot-label", "без перегородок");
-    add(ShapeKind::Line, { 200, rowY[1] - 4, 222, rowY[1] - 4 }, "plot-exact-pooled");
-    add(ShapeKind::Text, { 228, rowY[1] }, "plot-label", urn::fractionText(limits.pooled));
+    addShape(
+        drawing, ShapeKind::Line, { kLeft, rowY[1] - 4, kLeft + 22, rowY[1] - 4 }, "plot-pooled");
+    addShape(drawing, ShapeKind::Text, { kLeft + 28, rowY[1] }, "plot-label", "без перегородок");
+    addShape(drawing, ShapeKind::Line, { 200, rowY[1] - 4, 222, rowY[1] - 4 }, "plot-exact-pooled");
+    addShape(
+        drawing, ShapeKind::Text, { 228, rowY[1] }, "plot-label", urn::fractionText(limits.pooled));
     return drawing;
 }
 

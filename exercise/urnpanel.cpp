@@ -7,6 +7,7 @@
 #include "experiment.h"
 #include "experimentpanel.h"
 #include "fraction.h"
+#include "pieces.h"
 #include "rules.h"
 #include "urnpicture.h"
 
@@ -102,12 +103,12 @@ Drawing treeDrawing(const urn::UrnCounts &counts)
     const double middle = kTop + 3 * kLeafStep;
     Drawing drawing { 360, kTop + 6 * kLeafStep + 4, {} };
     auto text = [&drawing](double x, double y, const char *role, std::string value) {
-        drawing.shapes.push_back({ ShapeKind::Text, { x, y }, role, std::move(value) });
+        addShape(drawing, ShapeKind::Text, { x, y }, role, std::move(value));
     };
     auto branchLine = [&drawing](double x1, double y1, double x2, double y2) {
-        drawing.shapes.push_back({ ShapeKind::Line, { x1, y1, x2, y2 }, "tree-branch" });
+        addShape(drawing, ShapeKind::Line, { x1, y1, x2, y2 }, "tree-branch");
     };
-    drawing.shapes.push_back({ ShapeKind::Circle, { kStartX, middle, 4 }, "tree-node" });
+    addShape(drawing, ShapeKind::Circle, { kStartX, middle, 4 }, "tree-node");
     for (const Branch &branch : branches(counts)) {
         const int i = branch.number - 1;
         const double y = kTop + (2 * i + 1) * kLeafStep;
@@ -163,12 +164,14 @@ Operations UrnPanel::drawn(const Exercise &exercise) const
     const urn::UrnCounts &counts = exercise.counts();
     const std::array<int, 6> balls = wholeBalls(counts);
     const std::optional<Draw> last = m_experiment.lastDrawFrom(counts);
-    return {
-        SetPicture { kUrnPanel, kUrnPicture, urnDescription(balls, last), urnDrawing(balls, last) },
-        SetPicture { kUrnPanel, kTreePicture, kTreePictureText, treeDrawing(counts) },
-        SetList { kUrnPanel, kTree, probabilityTree(counts) },
-        SetText { kUrnPanel, kTreeTotal, treeTotal(counts) },
-    };
+    // Added one by one: a list of them would be copied, drawings and all.
+    Operations operations;
+    addPicture(
+        operations, kUrnPanel, kUrnPicture, urnDescription(balls, last), urnDrawing(balls, last));
+    addPicture(operations, kUrnPanel, kTreePicture, kTreePictureText, treeDrawing(counts));
+    operations.emplace_back(SetList { kUrnPanel, kTree, probabilityTree(counts) });
+    addText(operations, kUrnPanel, kTreeTotal, treeTotal(counts));
+    return operations;
 }
 
 } // namespace exercise

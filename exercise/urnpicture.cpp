@@ -3,6 +3,8 @@
 
 #include "urnpicture.h"
 
+#include "pieces.h"
+
 #include <string_view>
 
 namespace exercise {
@@ -53,21 +55,20 @@ namespace {
         return { kLeft + (kUrnWidth - gridWidth) / 2, kPooledTop + 16 };
     }
 
-    void addText(Drawing &drawing, double x, double y, std::string role, std::string text)
+    void addText(Drawing &drawing, double x, double y, const char *role, std::string text)
     {
-        drawing.shapes.push_back({ ShapeKind::Text, { x, y }, std::move(role), std::move(text) });
+        addShape(drawing, ShapeKind::Text, { x, y }, role, std::move(text));
     }
 
     void addBall(Drawing &drawing, Point centre, bool white)
     {
-        drawing.shapes.push_back({ ShapeKind::Circle, { centre.x, centre.y, kRadius },
-            white ? "urn-ball-white" : "urn-ball-black" });
+        addShape(drawing, ShapeKind::Circle, { centre.x, centre.y, kRadius },
+            white ? "urn-ball-white" : "urn-ball-black");
     }
 
     void addRing(Drawing &drawing, Point centre)
     {
-        drawing.shapes.push_back(
-            { ShapeKind::Circle, { centre.x, centre.y, kRadius + 3 }, "urn-last-ball" });
+        addShape(drawing, ShapeKind::Circle, { centre.x, centre.y, kRadius + 3 }, "urn-last-ball");
     }
 
     std::string countForm(int count, std::string_view one, std::string_view many)
@@ -99,16 +100,16 @@ Drawing urnDrawing(const std::array<int, 6> &balls, const std::optional<Draw> &l
     addText(drawing, kLeft, kPartitionedTop - 8, "urn-label", "С перегородками");
     if (last) {
         const double x = kLeft + last->partitioned.section * kSectionWidth;
-        drawing.shapes.push_back({ ShapeKind::Rect,
+        addShape(drawing, ShapeKind::Rect,
             { x + 2, kPartitionedTop + 2, kSectionWidth - 4, kPartitionedHeight - 4 },
-            "urn-last-section" });
+            "urn-last-section");
     }
-    drawing.shapes.push_back(
-        { ShapeKind::Rect, { kLeft, kPartitionedTop, kUrnWidth, kPartitionedHeight }, "urn-wall" });
+    addShape(drawing, ShapeKind::Rect, { kLeft, kPartitionedTop, kUrnWidth, kPartitionedHeight },
+        "urn-wall");
     for (int partition = 1; partition < 3; ++partition) {
         const double x = kLeft + partition * kSectionWidth;
-        drawing.shapes.push_back({ ShapeKind::Line,
-            { x, kPartitionedTop, x, kPartitionedTop + kPartitionedHeight }, "urn-partition" });
+        addShape(drawing, ShapeKind::Line,
+            { x, kPartitionedTop, x, kPartitionedTop + kPartitionedHeight }, "urn-partition");
     }
     for (int section = 0; section < 3; ++section) {
         const double x = kLeft + section * kSectionWidth;
@@ -127,8 +128,7 @@ Drawing urnDrawing(const std::array<int, 6> &balls, const std::optional<Draw> &l
                 last->partitioned.ball));
 
     addText(drawing, kLeft, kPooledTop - 8, "urn-label", "Без перегородок");
-    drawing.shapes.push_back(
-        { ShapeKind::Rect, { kLeft, kPooledTop, kUrnWidth, kPooledHeight }, "urn-wall" });
+    addShape(drawing, ShapeKind::Rect, { kLeft, kPooledTop, kUrnWidth, kPooledHeight }, "urn-wall");
     // The same balls in the same order, section after section.
     int index = 0;
     int lastIndex = -1;
