@@ -3,8 +3,10 @@
 
 #include "panels.h"
 
+#include "experimentpanel.h"
 #include "linkpanel.h"
 #include "teacherpanel.h"
+#include "urnpanel.h"
 
 #include <cstring>
 
@@ -15,6 +17,10 @@ std::vector<std::unique_ptr<PanelRules>> makePanels()
     std::vector<std::unique_ptr<PanelRules>> panels;
     panels.push_back(std::make_unique<LinkPanel>());
     panels.push_back(std::make_unique<TeacherPanel>());
+    // The urn's picture marks the experiment's last draw.
+    auto experiment = std::make_unique<ExperimentPanel>();
+    panels.push_back(std::make_unique<UrnPanel>(*experiment));
+    panels.push_back(std::move(experiment));
     return panels;
 }
 

@@ -14,9 +14,11 @@
 //   3. the longest task of the page's main thread, from Chromium's trace,
 //      over a load and the whole session of 4 and 5 (with the thread's CPU
 //      time in it), and how many tasks took over 50 ms;
-//   4. key to frame and "Расчет" to frame: from the input event's time
-//      stamp until the first frame after the page has changed has been
-//      drawn (the task that follows that frame's rendering);
+//   4. key to frame, "Расчет" to frame and a press of "Опыт"'s
+//      "Вынуть 10 000 шаров" to frame (the draws, the status lines, the
+//      urn and the plot redrawn): from the input event's time stamp until
+//      the first frame after the page has changed has been drawn (the task
+//      that follows that frame's rendering);
 //   5. the JavaScript heap (after a full garbage collection) after 10 and
 //      after 1,000 random actions: keys typed into the boxes, any button a
 //      learner can reach, the information box closed by its button or Esc;
@@ -55,6 +57,10 @@ const faceCount = new Set(mainWindow.controls.map((control) => {
     const font = mainWindow.fonts[control.font ?? 'Default'];
     return `${font.bold} ${font.italic}`;
 })).size;
+
+// The experiment's press of 10 000 draws, by the text the core gives it.
+const experimentButton = JSON.parse(core.panelDescription('ExperimentPanel')).elements
+    .find((element) => element.name === 'Draw10000');
 
 // The two pages name their controls differently; the rest is alike.
 const subjects = {
@@ -201,13 +207,25 @@ async function session(address)
         }
     }
 
+    // The experiment's largest press, with the urn as the presses above
+    // left it; its panel is built at the first idle moment.
+    const drawMany = page.getByRole('button', { name: experimentButton.text, exact: true });
+    await drawMany.scrollIntoViewIfNeeded();
+    const draws = [];
+    for (let index = 0; index < rounds; ++index) {
+        const box = await drawMany.boundingBox();
+        await arm('click');
+        await page.mouse.click(box.x + box.width / 2, box.y + box.height / 2);
+        draws.push(await toFrame());
+    }
+
     const random = seededRandom(2);
     for (let done = 0; done < actionCount; ++done)
         await randomAction(page, random);
 
     const trace = JSON.parse((await browser.stopTracing()).toString());
     await context.close();
-    return { keys, presses, tasks: mainThreadTasks(trace) };
+    return { keys, presses, draws, tasks: mainThreadTasks(trace) };
 }
 
 // The heap after 10 and after all the random actions (the same ones as in
@@ -328,7 +346,7 @@ for (let round = -1; round < rounds; ++round) {
             drawn[name].push(time);
     }
 }
-process.stderr.write(`\nsession: ${2 * rounds} keys, ${rounds} rounds of "Расчет", ${actionCount} random actions\n`);
+process.stderr.write(`\nsession: ${2 * rounds} keys, ${rounds} rounds of "Расчет", ${rounds} presses of "${experimentButton.text}", ${actionCount} random actions\n`);
 const interactive = await session(addresses.page);
 process.stderr.write(`heap: ${actionCount} random actions\n`);
 const heap = await heapGrowth(addresses.page);
@@ -358,6 +376,7 @@ const rows = [
     ['main-thread tasks over 50 ms', String(interactive.tasks.over50), '-', '-', '0', met(interactive.tasks.over50 === 0)],
     ['key to frame, ms', spread(interactive.keys), '-', '-', '<= 16 ms median', met(median(interactive.keys) <= 16)],
     ['"Расчет" to frame, ms', spread(interactive.presses), '-', '-', '<= 16 ms median', met(median(interactive.presses) <= 16)],
+    [`"${experimentButton.text}" to frame, ms`, spread(interactive.draws), '-', '-', '<= 16 ms median', met(median(interactive.draws) <= 16)],
     [`JS heap after 10 / ${actionCount} actions, MB`, `${(heap.after10 / 1e6).toFixed(2)} / ${(heap.afterAll / 1e6).toFixed(2)}`, '-', '-', '<= +1 MB', met(growth <= 1e6)],
 ];
 lines.push(`Chromium ${browserVersion} headless, ${rounds} cold loads of each, interleaved; `

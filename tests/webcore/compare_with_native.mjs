@@ -4,7 +4,9 @@
 // The WebAssembly build of the exercise says what the native build says:
 // the windows' and the information box's descriptions, field by field, and
 // for every urn of counts 0 to 9 with the decimal separators ",", "." and
-// "٫", every caption, result text, working and announcement, byte for byte.
+// "٫", every caption, result text, working and announcement, byte for byte;
+// and the draws of the experiment from a fixed seed, with all that the
+// panels show of them.
 // The native lines come from exercisestream (see there for their order);
 // the urns are parted among worker threads, each comparing its share with
 // the native tool's stream as it comes.
@@ -194,6 +196,44 @@ function compareDescriptions(core, tool) {
   return { failures, controls };
 }
 
+// The lines of exercisestream's "experiment" (see there).
+const kExperimentUrns = [
+  [2, 1, 1, 3, 0, 4],
+  [1, 0, 0, 0, 0, 2],
+  [9, 9, 0, 1, 5, 5],
+  [0, 0, 0, 0, 0, 0],
+];
+const kExperimentPresses = ['Draw1', 'Draw100', 'Draw10000', 'Restart', 'Draw10000', 'Draw1'];
+const kExperimentSeed = '18446744073709551557';
+
+function compareExperiment(core, tool) {
+  const native = spawnSync(tool, ['experiment'], { maxBuffer: 1 << 26 });
+  if (native.status !== 0)
+    return { failures: [`exercisestream experiment ended with ${native.status}`] };
+  const lines = native.stdout.toString('utf8').split('\n');
+  const wasm = [];
+  for (const counts of kExperimentUrns) {
+    const exercise = new core.Exercise();
+    wasm.push(exercise.start('', kExperimentSeed, ','));
+    for (const panel of ['UrnPanel', 'ExperimentPanel'])
+      wasm.push(exercise.attach(panel));
+    counts.forEach((count, i) =>
+      wasm.push(exercise.handle('Form1', kInputs[i], false, String(count), ',')));
+    for (const button of kExperimentPresses)
+      wasm.push(exercise.handle('ExperimentPanel', button, true, '', ','));
+    exercise.delete();
+  }
+  if (lines.length !== wasm.length + 1)
+    return { failures: [`native gives ${lines.length - 1} experiment lines, wasm ${wasm.length}`] };
+  const failures = [];
+  wasm.forEach((json, i) => {
+    if (json !== lines[i])
+      failures.push(difference(`experiment line ${i + 1}`, JSON.parse(lines[i]), JSON.parse(json))
+        ?? `experiment line ${i + 1}: the same values, other bytes`);
+  });
+  return { failures };
+}
+
 async function main() {
   const [modulePath, tool, workersText] = process.argv.slice(2);
   const workers = Number(workersText);
@@ -203,6 +243,10 @@ async function main() {
   const { failures, controls } = compareDescriptions(core, tool);
   if (failures.length === 0)
     console.log(`descriptions: the same, ${controls} controls field by field`);
+  const experiment = compareExperiment(core, tool);
+  failures.push(...experiment.failures);
+  if (experiment.failures.length === 0)
+    console.log(`experiment: the same draws, shares, urns and plots for ${kExperimentUrns.length} urns`);
 
   const share = Math.ceil(kUrns / workers);
   const results = await Promise.all(Array.from({ length: workers }, (_, i) => {

@@ -13,7 +13,12 @@
 //     for each urn FIRST .. FIRST + COUNT - 1 (its six counts are the
 //     number's decimal digits, the lowest in Text1): the caption of each
 //     input box given its count, then the effects of the three "Расчет"
-//     with each decimal separator.
+//     with each decimal separator;
+//   exercisestream experiment
+//     for a few urns, in an exercise started with a fixed seed, both
+//     panels of the experiment drawn, then the counts typed and each of
+//     the experiment's buttons pressed in turn: the draws, their shares,
+//     the urn and the plot.
 
 #include "description.h"
 #include "json.h"
@@ -21,6 +26,7 @@
 #include "teacherpanel.h"
 
 #include <array>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -110,6 +116,43 @@ int urns(long first, long count)
     return 0;
 }
 
+// Section 1's white and black, then 2's, then 3's; one with an empty
+// section, and the empty urn.
+constexpr std::array<std::array<int, 6>, 4> kExperimentUrns { {
+    { 2, 1, 1, 3, 0, 4 },
+    { 1, 0, 0, 0, 0, 2 },
+    { 9, 9, 0, 1, 5, 5 },
+    { 0, 0, 0, 0, 0, 0 },
+} };
+constexpr std::array<const char *, 6> kExperimentPresses { "Draw1", "Draw100", "Draw10000",
+    "Restart", "Draw10000", "Draw1" };
+constexpr std::uint64_t kExperimentSeed = 18446744073709551557u; // beyond 2^53
+
+int experiment()
+{
+    std::string out;
+    for (const std::array<int, 6> &counts : kExperimentUrns) {
+        exercise::Exercise exercise;
+        line(out, exercise::operationsJson(exercise.start({ .seed = kExperimentSeed })));
+        for (const char *panel : { "UrnPanel", "ExperimentPanel" })
+            line(out, exercise::operationsJson(exercise.attach(panel)));
+        for (std::size_t i = 0; i < counts.size(); ++i) {
+            const std::string text(1, char('0' + counts[i]));
+            line(out,
+                exercise::operationsJson(exercise.handle({ .window = "Form1",
+                    .control = kInputs[i],
+                    .kind = exercise::EventKind::TextChanged,
+                    .text = text })));
+        }
+        for (const char *button : kExperimentPresses)
+            line(out,
+                exercise::operationsJson(
+                    exercise.handle({ .window = "ExperimentPanel", .control = button })));
+    }
+    flush(out);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -117,8 +160,10 @@ int main(int argc, char *argv[])
     const std::string_view mode = argc > 1 ? argv[1] : "";
     if (mode == "descriptions" && argc == 2)
         return descriptions();
+    if (mode == "experiment" && argc == 2)
+        return experiment();
     if (mode == "urns" && argc == 4)
         return urns(std::strtol(argv[2], nullptr, 10), std::strtol(argv[3], nullptr, 10));
-    std::fprintf(stderr, "usage: exercisestream descriptions | urns FIRST COUNT\n");
+    std::fprintf(stderr, "usage: exercisestream descriptions | urns FIRST COUNT | experiment\n");
     return 2;
 }
