@@ -6,8 +6,9 @@
 // and asks for nothing: the page's modules joined into one inline module
 // (each module a function that the others await, its imports rewritten),
 // the core's WebAssembly handed to it as bytes, the style sheets inline with
-// the faces and icons as data: addresses, and a policy that allows the
-// inline script and style by their hashes only.
+// the faces and icons as data: addresses, both minified, and a policy that
+// allows the inline script and style by their hashes only.
+import { execFileSync } from 'node:child_process';
 import { createHash } from 'node:crypto';
 import { readFileSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
@@ -143,8 +144,17 @@ function sha256(text) {
     return `'sha256-${createHash('sha256').update(text, 'utf8').digest('base64')}'`;
 }
 
-const script = checkInline(joinModules(), 'script');
-const style = checkInline(styles(), 'style');
+// Debian's esbuild takes out what only a reader needs (spaces, comments,
+// long local names): the file is handed out and opened, not read.
+function minified(text, loader) {
+    const options = ['--minify', `--loader=${loader}`, '--log-level=warning'];
+    if (loader === 'js')
+        options.push('--format=esm', '--target=es2022');
+    return execFileSync('esbuild', options, { input: text, maxBuffer: 1 << 26 }).toString('utf8');
+}
+
+const script = checkInline(minified(joinModules(), 'js'), 'script');
+const style = checkInline(minified(styles(), 'css'), 'style');
 const policy = [
     "default-src 'none'",
     `script-src ${sha256(script)} 'wasm-unsafe-eval'`,
