@@ -183,6 +183,30 @@ export class PanelView {
         return element;
     }
 
+    // An operation of the core (exercise/json.md) for an element of this
+    // panel, for a page that draws panels only; other kinds are left alone.
+    apply(operation) {
+        switch (operation.op) {
+        case 'setText':
+            this.setText(operation.control, operation.text);
+            break;
+        case 'setDescription':
+            this.setDescription(operation.control, operation.text);
+            break;
+        case 'setShown':
+            this.setShown(operation.control, operation.shown);
+            break;
+        case 'setList':
+            this.setList(operation.control, operation.items);
+            break;
+        case 'setPicture':
+            this.setPicture(operation.control, operation.accessibleName, operation.drawing);
+            break;
+        default:
+            break;
+        }
+    }
+
     setText(name, text) {
         setElementText(this.control(name), text);
     }

@@ -41,28 +41,8 @@ class TeacherPage {
     // The operations for this page's panels; those for the windows, which
     // this page does not draw, are left alone.
     apply(operations) {
-        for (const operation of operations) {
-            const panel = this.panels.get(operation.window);
-            switch (operation.op) {
-            case 'setText':
-                panel?.setText(operation.control, operation.text);
-                break;
-            case 'setDescription':
-                panel?.setDescription(operation.control, operation.text);
-                break;
-            case 'setShown':
-                panel?.setShown(operation.control, operation.shown);
-                break;
-            case 'setList':
-                panel?.setList(operation.control, operation.items);
-                break;
-            case 'setPicture':
-                panel?.setPicture(operation.control, operation.accessibleName, operation.drawing);
-                break;
-            default:
-                break;
-            }
-        }
+        for (const operation of operations)
+            this.panels.get(operation.window)?.apply(operation);
     }
 }
 
