@@ -3,6 +3,7 @@
 
 #include "panels.h"
 
+#include "checkpanel.h"
 #include "experimentpanel.h"
 #include "linkpanel.h"
 #include "teacherpanel.h"
@@ -15,6 +16,7 @@ namespace exercise {
 std::vector<std::unique_ptr<PanelRules>> makePanels()
 {
     std::vector<std::unique_ptr<PanelRules>> panels;
+    panels.push_back(std::make_unique<CheckPanel>());
     panels.push_back(std::make_unique<LinkPanel>());
     panels.push_back(std::make_unique<TeacherPanel>());
     // The urn's picture marks the experiment's last draw.

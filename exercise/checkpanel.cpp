@@ -1,0 +1,258 @@
+// SPDX-FileCopyrightText: 2026 Zadacha 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "checkpanel.h"
+
+#include "answercheck.h"
+#include "rules.h"
+
+#include <algorithm>
+#include <iterator>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace exercise {
+
+namespace {
+
+    constexpr const char *kPanel = "CheckYourself";
+    constexpr const char *kCheckButton = "Check";
+    constexpr const char *kHintButton = "Hint";
+    constexpr const char *kNewUrnButton = "NewUrn";
+    constexpr const char *kStatus = "Status";
+    constexpr const char *kHints = "Hints";
+
+    // Each question's field and the verdict beside it, in question order.
+    struct AnswerRow {
+        const char *field;
+        const char *verdict;
+    };
+    constexpr AnswerRow kRows[] = {
+        { "Answer1", "Verdict1" },
+        { "Answer2", "Verdict2" },
+        { "Answer3", "Verdict3" },
+        { "Answer4", "Verdict4" },
+        { "Answer5", "Verdict5" },
+    };
+    static_assert(std::size(kRows) == kQuestions.size());
+
+    constexpr PanelElement kElements[] = {
+        { "Intro", ElementKind::Paragraph,
+            "Решите задачу для шаров в окне и впишите ответы: дробью, десятичной дробью или в "
+            "процентах." },
+        { "Answer1", ElementKind::Field, "Ваш ответ: Р(А|Н1)", nullptr, kCheckButton },
+        { "Verdict1", ElementKind::Output, "", nullptr, "Answer1" },
+        { "Answer2", ElementKind::Field, "Ваш ответ: Р(А|Н2)", nullptr, kCheckButton },
+        { "Verdict2", ElementKind::Output, "", nullptr, "Answer2" },
+        { "Answer3", ElementKind::Field, "Ваш ответ: Р(А|Н3)", nullptr, kCheckButton },
+        { "Verdict3", ElementKind::Output, "", nullptr, "Answer3" },
+        { "Answer4", ElementKind::Field, "Ваш ответ: Р(А)", nullptr, kCheckButton },
+        { "Verdict4", ElementKind::Output, "", nullptr, "Answer4" },
+        { "Answer5", ElementKind::Field, "Ваш ответ: без перегородок", nullptr, kCheckButton },
+        { "Verdict5", ElementKind::Output, "", nullptr, "Answer5" },
+        { kCheckButton, ElementKind::Button, "Проверить ответы" },
+        { kHintButton, ElementKind::Button, "Подсказка" },
+        { kNewUrnButton, ElementKind::Button, "Другая урна" },
+        { kStatus, ElementKind::Status, "" },
+        { kHints, ElementKind::List, "", "Подсказки" },
+    };
+
+    constexpr PanelSpec kSpec { kPanel, "Проверь себя", kElements };
+
+    // The boxes a new urn is typed into, white then black of each section.
+    constexpr std::array<const char *, 6> kBoxes { "Text1", "Text2", "Text3", "Text4", "Text5",
+        "Text6" };
+
+    bool isBlank(std::string_view text)
+    {
+        return text.find_first_not_of(" \t") == std::string_view::npos;
+    }
+
+    void append(Operations &to, Operations &&from)
+    {
+        to.insert(
+            to.end(), std::make_move_iterator(from.begin()), std::make_move_iterator(from.end()));
+    }
+
+    // The first question not answered right, if any.
+    std::optional<Question> firstToHelpWith(
+        const std::array<std::string, kQuestions.size()> &answers, const Exercise &exercise)
+    {
+        for (std::size_t i = 0; i < kQuestions.size(); ++i) {
+            const Question question = kQuestions[i];
+            if (isBlank(answers[i])
+                || checkAnswer(answers[i], exactAnswer(question, exercise.counts()),
+                       exercise.decimalSeparator())
+                        .verdict
+                    != Verdict::Right)
+                return question;
+        }
+        return std::nullopt;
+    }
+
+} // namespace
+
+const PanelSpec &CheckPanel::spec() const
+{
+    return kSpec;
+}
+
+Operations CheckPanel::attached(const Exercise &exercise)
+{
+    Operations operations;
+    for (std::size_t i = 0; i < kQuestions.size(); ++i) {
+        operations.emplace_back(SetText { kPanel, kRows[i].field, m_answers[i] });
+        operations.emplace_back(SetText { kPanel, kRows[i].verdict, m_verdicts[i] });
+    }
+    operations.emplace_back(SetText { kPanel, kStatus, m_status });
+    operations.emplace_back(hintList(exercise));
+    return operations;
+}
+
+Operations CheckPanel::handle(const Event &event, Exercise &exercise)
+{
+    if (event.kind == EventKind::TextChanged) {
+        for (std::size_t i = 0; i < kQuestions.size(); ++i) {
+            if (event.control != kRows[i].field)
+                continue;
+            m_answers[i] = event.text;
+            // A verdict answers for the text checked, not for this one.
+            if (m_verdicts[i].empty())
+                return {};
+            m_verdicts[i].clear();
+            return { SetText { kPanel, kRows[i].verdict, {} } };
+        }
+        return {};
+    }
+    if (event.control == kCheckButton)
+        return check(exercise);
+    if (event.control == kHintButton)
+        return hint(exercise);
+    if (event.control == kNewUrnButton)
+        return newUrn(exercise);
+    return {};
+}
+
+Operations CheckPanel::countsChanged(const Exercise &)
+{
+    return m_typingNewUrn ? Operations {} : clearResults();
+}
+
+Operations CheckPanel::check(const Exercise &exercise)
+{
+    Operations operations;
+    int answered = 0;
+    int right = 0;
+    for (std::size_t i = 0; i < kQuestions.size(); ++i) {
+        if (isBlank(m_answers[i])) {
+            m_verdicts[i].clear();
+        } else {
+            const AnswerCheck verdict = checkAnswer(m_answers[i],
+                exactAnswer(kQuestions[i], exercise.counts()), exercise.decimalSeparator());
+            ++answered;
+            right += verdict.verdict == Verdict::Right;
+            m_verdicts[i] = verdict.text;
+        }
+        operations.emplace_back(SetText { kPanel, kRows[i].verdict, m_verdicts[i] });
+    }
+    // The status line is read out: one announcement for the whole check.
+    m_status = answered == 0 ? "Нет ответов: впишите хотя бы один"
+                             : "Верно " + std::to_string(right) + " из " + std::to_string(answered);
+    operations.emplace_back(SetText { kPanel, kStatus, m_status });
+    return operations;
+}
+
+Operations CheckPanel::hint(const Exercise &exercise)
+{
+    const std::optional<Question> question = firstToHelpWith(m_answers, exercise);
+    if (!question) {
+        m_hintQuestion.reset();
+        m_hintSteps = 0;
+        m_hintsShown = true;
+        const std::string allRight = "Все ответы верны, подсказка не нужна";
+        return { SetList { kPanel, kHints, { ListItem { 0, allRight } } }, Announce { allRight } };
+    }
+    if (question != m_hintQuestion) {
+        m_hintQuestion = question;
+        m_hintSteps = 0;
+    }
+    const std::vector<std::string> steps
+        = hintSteps(*question, exercise.counts(), exercise.decimalSeparator());
+    m_hintSteps = std::min(m_hintSteps + 1, steps.size());
+    m_hintsShown = true;
+    // The step just added is what the learner hears.
+    return { hintList(exercise), Announce { steps[m_hintSteps - 1] } };
+}
+
+SetList CheckPanel::hintList(const Exercise &exercise) const
+{
+    SetList list { kPanel, kHints, {} };
+    if (!m_hintQuestion)
+        return list;
+    const std::vector<std::string> steps
+        = hintSteps(*m_hintQuestion, exercise.counts(), exercise.decimalSeparator());
+    for (std::size_t i = 0; i < m_hintSteps && i < steps.size(); ++i)
+        list.items.push_back({ 0, steps[i] });
+    return list;
+}
+
+Operations CheckPanel::newUrn(Exercise &exercise)
+{
+    urn::RandomDraws &random = draws(exercise);
+    Operations operations;
+    std::string counts;
+    m_typingNewUrn = true;
+    for (std::size_t section = 0; section < 3; ++section) {
+        // One of the 99 pairs of digits but 0 and 0: no section is empty.
+        const auto pair = int(random.below(99) + 1);
+        const std::string white(1, char('0' + pair / 10));
+        const std::string black(1, char('0' + pair % 10));
+        append(operations, exercise.typeIntoBox(kBoxes[2 * section], white));
+        append(operations, exercise.typeIntoBox(kBoxes[2 * section + 1], black));
+        counts += (section == 0 ? "" : ", ") + white + " и " + black;
+    }
+    m_typingNewUrn = false;
+    for (std::size_t i = 0; i < kQuestions.size(); ++i) {
+        m_answers[i].clear();
+        operations.emplace_back(SetText { kPanel, kRows[i].field, {} });
+    }
+    append(operations, clearResults());
+    m_status = "Другая урна в окне, белые и черные шары по секциям: " + counts;
+    operations.emplace_back(SetText { kPanel, kStatus, m_status });
+    return operations;
+}
+
+Operations CheckPanel::clearResults()
+{
+    Operations operations;
+    for (std::size_t i = 0; i < kQuestions.size(); ++i) {
+        if (!m_verdicts[i].empty()) {
+            m_verdicts[i].clear();
+            operations.emplace_back(SetText { kPanel, kRows[i].verdict, {} });
+        }
+    }
+    if (!m_status.empty()) {
+        m_status.clear();
+        operations.emplace_back(SetText { kPanel, kStatus, {} });
+    }
+    m_hintQuestion.reset();
+    m_hintSteps = 0;
+    if (m_hintsShown) {
+        m_hintsShown = false;
+        operations.emplace_back(SetList { kPanel, kHints, {} });
+    }
+    return operations;
+}
+
+urn::RandomDraws &CheckPanel::draws(const Exercise &exercise)
+{
+    // The exercise's seed is set when it starts, after the panels are made.
+    if (!m_draws || m_drawsSeed != exercise.seed()) {
+        m_drawsSeed = exercise.seed();
+        m_draws.emplace(m_drawsSeed);
+    }
+    return *m_draws;
+}
+
+} // namespace exercise

@@ -1,0 +1,261 @@
+// SPDX-FileCopyrightText: 2026 Zadacha 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The check of a learner's answer against an exact value, and the hints
+// that lead to each result, with the urns worked out by hand.
+
+#include "answercheck.h"
+#include "checkhints.h"
+#include "workedurns.h"
+#include "working.h"
+
+#include <QTest>
+
+#include <cstdint>
+#include <string>
+
+class TestAnswerCheck : public QObject {
+    Q_OBJECT
+private slots:
+    void verdicts_data();
+    void verdicts();
+    void hintEndsWithTheWorking_data();
+    void hintEndsWithTheWorking();
+    void hintSteps_data();
+    void hintSteps();
+};
+
+namespace {
+
+enum VerdictColumn {
+    Right = int(exercise::Verdict::Right),
+    Wrong = int(exercise::Verdict::Wrong),
+    NotUnderstood = int(exercise::Verdict::NotUnderstood)
+};
+
+QString qt(const std::string &text)
+{
+    return QString::fromStdString(text);
+}
+
+void addVerdict(const char *row, const char *answer, std::int64_t numerator,
+    std::int64_t denominator, const char *separator, VerdictColumn verdict, const char *text)
+{
+    QTest::newRow(row) << QString::fromUtf8(answer) << qint64(numerator) << qint64(denominator)
+                       << QString::fromUtf8(separator) << int(verdict) << QString::fromUtf8(text);
+}
+
+constexpr const char *kNotUnderstood
+    = "Не понял. Можно: целое число, дробь 1/4, десятичную дробь 0,25 или 25 %";
+constexpr std::int64_t kLargest = INT64_MAX;
+
+} // namespace
+
+void TestAnswerCheck::verdicts_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<qint64>("numerator");
+    QTest::addColumn<qint64>("denominator");
+    QTest::addColumn<QString>("separator");
+    QTest::addColumn<int>("verdict");
+    QTest::addColumn<QString>("text");
+
+    // Exact forms.
+    addVerdict("fraction", "2/3", 2, 3, ",", Right, "Верно");
+    addVerdict("spaces around and inside", "  2 / 3\t", 2, 3, ",", Right, "Верно");
+    addVerdict("whole one", "1", 1, 1, ",", Right, "Верно");
+    addVerdict("whole zero", "0", 0, 1, ",", Right, "Верно");
+    addVerdict("exact decimal", "0,5", 1, 2, ",", Right, "Верно");
+    addVerdict("exact decimal with a point", "0.5", 1, 2, ",", Right, "Верно");
+    addVerdict("exact decimal with trailing zeros", "0,500", 1, 2, ",", Right, "Верно");
+    addVerdict("no whole part", ",25", 1, 4, ",", Right, "Верно");
+    addVerdict("exact percentage", "50 %", 1, 2, ",", Right, "Верно");
+    addVerdict("all of it in percent", "100%", 1, 1, ",", Right, "Верно");
+    addVerdict("one with places", "1,00", 1, 1, ",", Right, "Верно");
+    addVerdict("minus zero", "-0", 0, 1, ",", Right, "Верно");
+
+    // Equal but reducible.
+    addVerdict("reducible", "4/6", 2, 3, ",", Right, "Верно; дробь можно сократить: 4/6 = 2/3");
+    addVerdict("reducible with spaces and zeros", " 04 /  06 ", 2, 3, ",", Right,
+        "Верно; дробь можно сократить: 4/6 = 2/3");
+    addVerdict(
+        "reducible to one", "3/3", 1, 1, ",", Right, "Верно; дробь можно сократить: 3/3 = 1");
+    addVerdict(
+        "reducible to zero", "0/5", 0, 1, ",", Right, "Верно; дробь можно сократить: 0/5 = 0");
+
+    // Rounded or cut to two places or more.
+    addVerdict("rounded to hundredths", "0,67", 2, 3, ",", Right, "Верно: 2/3 ≈ 0,67");
+    addVerdict("cut to hundredths", "0,66", 2, 3, ",", Right, "Верно: 2/3 ≈ 0,66");
+    addVerdict("point in a comma locale", "0.67", 2, 3, ",", Right, "Верно: 2/3 ≈ 0.67");
+    addVerdict("cut as the window's box", "0,388888", 7, 18, ",", Right, "Верно: 7/18 ≈ 0,388888");
+    addVerdict("rounded to six places", "0,388889", 7, 18, ",", Right, "Верно: 7/18 ≈ 0,388889");
+    addVerdict("half rounded up", "0,13", 1, 8, ",", Right, "Верно: 1/8 ≈ 0,13");
+    addVerdict(
+        "rounded up into the whole", "1,00", 999, 1000, ",", Right, "Верно: 999/1000 ≈ 1,00");
+    addVerdict("percentage", "67 %", 2, 3, ",", Right, "Верно: 2/3 ≈ 67 %");
+    addVerdict("percentage with places", "66,7%", 2, 3, ",", Right, "Верно: 2/3 ≈ 66,7%");
+    addVerdict("percentage cut", "66,6 %", 2, 3, ",", Right, "Верно: 2/3 ≈ 66,6 %");
+    addVerdict("percentage after a no-break space", "38,9\u00A0%", 7, 18, ",", Right,
+        "Верно: 7/18 ≈ 38,9\u00A0%");
+
+    // Too few places, or neither rounded nor cut.
+    addVerdict(
+        "tenths only", "0,7", 2, 3, ",", Wrong, "Неверно: нужно хотя бы два знака после запятой");
+    addVerdict(
+        "tenths cut", "0,6", 2, 3, ".", Wrong, "Неверно: нужно хотя бы два знака после точки");
+    addVerdict("whole number rounded", "1", 2, 3, ",", Wrong, "Неверно");
+    addVerdict("neither rounded nor cut", "0,65", 2, 3, ",", Wrong, "Неверно");
+    addVerdict("rounded at two, not at three", "0,670", 2, 3, ",", Wrong, "Неверно");
+    addVerdict("near one half", "0,5000000000000000000000000000001", 1, 2, ",", Wrong, "Неверно");
+    addVerdict("cut of one", "0,99", 1, 1, ",", Wrong, "Неверно");
+    addVerdict("above zero", "0,01", 0, 1, ",", Wrong, "Неверно");
+    addVerdict("another fraction", "3/4", 2, 3, ",", Wrong, "Неверно");
+    addVerdict("percentage of a wrong value", "70 %", 2, 3, ",", Wrong, "Неверно");
+
+    // Impossible probabilities.
+    addVerdict(
+        "negative fraction", "-2/3", 2, 3, ",", Wrong, "Неверно: вероятность не бывает меньше 0");
+    addVerdict("negative decimal with a minus sign", "−0,67", 2, 3, ",", Wrong,
+        "Неверно: вероятность не бывает меньше 0");
+    addVerdict(
+        "percent without %", "67", 2, 3, ",", Wrong, "Неверно: вероятность не бывает больше 1");
+    addVerdict("above one", "3/2", 2, 3, ",", Wrong, "Неверно: вероятность не бывает больше 1");
+
+    // Numbers far beyond 64 bits, and values at the end of the range.
+    addVerdict("huge reducible", "200000000000000000000000000000/300000000000000000000000000000", 2,
+        3, ",", Right,
+        "Верно; дробь можно сократить: "
+        "200000000000000000000000000000/300000000000000000000000000000 = 2/3");
+    addVerdict("huge denominator", "1/99999999999999999999999999999", 1, 3, ",", Wrong, "Неверно");
+    addVerdict("huge numerator", "99999999999999999999999999999/3", 1, 3, ",", Wrong,
+        "Неверно: вероятность не бывает больше 1");
+    addVerdict("huge whole number", "99999999999999999999999999999", 1, 3, ",", Wrong,
+        "Неверно: вероятность не бывает больше 1");
+    addVerdict("largest value exactly", "9223372036854775806/9223372036854775807", kLargest - 1,
+        kLargest, ",", Right, "Верно");
+    addVerdict("largest value doubled", "18446744073709551612/18446744073709551614", kLargest - 1,
+        kLargest, ",", Right,
+        "Верно; дробь можно сократить: 18446744073709551612/18446744073709551614 = "
+        "9223372036854775806/9223372036854775807");
+    addVerdict("largest value cut", "0,9999999999999999998", kLargest - 1, kLargest, ",", Right,
+        "Верно: 9223372036854775806/9223372036854775807 ≈ 0,9999999999999999998");
+
+    // Not numbers of the accepted forms.
+    addVerdict("letters", "abc", 2, 3, ",", NotUnderstood, kNotUnderstood);
+    addVerdict("zero denominator", "1/0", 2, 3, ",", NotUnderstood, kNotUnderstood);
+    addVerdict("zero denominator written long", "1/000", 2, 3, ",", NotUnderstood, kNotUnderstood);
+    addVerdict("two slashes", "2//3", 2, 3, ",", NotUnderstood, kNotUnderstood);
+    addVerdict("empty fraction part", "0,", 2, 3, ",", NotUnderstood, kNotUnderstood);
+    addVerdict("no numerator", "/3", 2, 3, ",", NotUnderstood, kNotUnderstood);
+    addVerdict("two numbers", "2 3", 2, 3, ",", NotUnderstood, kNotUnderstood);
+    addVerdict("space before the separator", "0 ,67", 2, 3, ",", NotUnderstood, kNotUnderstood);
+    addVerdict("decimal over a number", "1,5/2", 2, 3, ",", NotUnderstood, kNotUnderstood);
+    addVerdict("fraction in percent", "2/3 %", 2, 3, ",", NotUnderstood, kNotUnderstood);
+    addVerdict("spaces only", "   ", 2, 3, ",", NotUnderstood, kNotUnderstood);
+    addVerdict("sign only", "-", 2, 3, ",", NotUnderstood, kNotUnderstood);
+    addVerdict("forms with a point", "x", 2, 3, ".", NotUnderstood,
+        "Не понял. Можно: целое число, дробь 1/4, десятичную дробь 0.25 или 25 %");
+}
+
+void TestAnswerCheck::verdicts()
+{
+    QFETCH(QString, answer);
+    QFETCH(qint64, numerator);
+    QFETCH(qint64, denominator);
+    QFETCH(QString, separator);
+    QFETCH(int, verdict);
+    QFETCH(QString, text);
+    const exercise::AnswerCheck check = exercise::checkAnswer(
+        answer.toStdString(), urn::Fraction(numerator, denominator), separator.toStdString());
+    QCOMPARE(qt(check.text), text);
+    QCOMPARE(int(check.verdict), verdict);
+}
+
+void TestAnswerCheck::hintEndsWithTheWorking_data()
+{
+    QTest::addColumn<int>("urn");
+    for (int i = 0; i < int(std::size(urntest::kWorkedUrns)); ++i)
+        QTest::newRow(urntest::kWorkedUrns[i].name) << i;
+}
+
+// Each hint ends with the window's working of its result, and the worked
+// value is the hand-made one.
+void TestAnswerCheck::hintEndsWithTheWorking()
+{
+    QFETCH(int, urn);
+    const urntest::WorkedUrn &worked = urntest::kWorkedUrns[urn];
+    for (std::size_t i = 0; i < exercise::kQuestions.size(); ++i) {
+        const exercise::Question question = exercise::kQuestions[i];
+        const std::vector<std::string> steps = exercise::hintSteps(question, worked.counts, ",");
+        QVERIFY(steps.size() >= 2);
+        QCOMPARE(
+            qt(steps.back()), qt(std::string(urn::kWorkingHeading) + " " + worked.workings[i]));
+        const urn::Fraction value = exercise::exactAnswer(question, worked.counts);
+        QCOMPARE(qt(std::to_string(value.numerator()) + "/" + std::to_string(value.denominator())),
+            QString::fromUtf8(worked.fractions[i]));
+    }
+}
+
+void TestAnswerCheck::hintSteps_data()
+{
+    using exercise::Question;
+    QTest::addColumn<int>("urn");
+    QTest::addColumn<int>("question");
+    QTest::addColumn<QStringList>("steps"); // all but the working
+    const auto add = [](const char *row, int urn, Question question, QStringList steps) {
+        QTest::newRow(row) << urn << int(question) << steps;
+    };
+    // (2,1) (1,3) (0,4)
+    add("section with balls", 1, Question::Section1,
+        { "Р(А|Н1): в секции 1 белых шаров 2, а всего шаров 2 + 1 = 3.",
+            "Р(А|Н1) = белые / все шары секции = 2/3." });
+    add("section without white balls", 1, Question::Section3,
+        { "Р(А|Н3): в секции 3 белых шаров 0, а всего шаров 0 + 4 = 4.",
+            "Р(А|Н3) = белые / все шары секции = 0/4 = 0." });
+    add("total", 1, Question::Total,
+        { "Р(А): каждая секция выбирается с вероятностью 1/3, то есть Р(Н1) = Р(Н2) = Р(Н3) = 1/3.",
+            "Р(А) по формуле полной вероятности: Р(А) = Р(Н1)·Р(А|Н1) + Р(Н2)·Р(А|Н2) + "
+            "Р(Н3)·Р(А|Н3).",
+            "Р(А) с вашими числами: 1/3 · 2/3 + 1/3 · 1/4 + 1/3 · 0.",
+            "Р(А) = 1/3 · (2/3 + 1/4 + 0) = 1/3 · 11/12 = 11/36." });
+    add("pooled", 1, Question::Pooled,
+        { "Р(А) без перегородок: все шары теперь в одной урне; белых 2 + 1 + 0 = 3, а всего "
+          "шаров 11.",
+            "Р(А) без перегородок = белые / все шары = 3/11." });
+    // (0,0) (3,0) (0,0)
+    add("empty section", 4, Question::Section1,
+        { "Р(А|Н1): секция 1 пуста, в ней нет ни одного шара, поэтому Р(А|Н1) = 0." });
+    add("reducible section", 4, Question::Section2,
+        { "Р(А|Н2): в секции 2 белых шаров 3, а всего шаров 3 + 0 = 3.",
+            "Р(А|Н2) = белые / все шары секции = 3/3 = 1." });
+    add("total with empty sections", 4, Question::Total,
+        { "Р(А): каждая секция выбирается с вероятностью 1/3, то есть Р(Н1) = Р(Н2) = Р(Н3) = 1/3.",
+            "Р(А) по формуле полной вероятности: Р(А) = Р(Н1)·Р(А|Н1) + Р(Н2)·Р(А|Н2) + "
+            "Р(Н3)·Р(А|Н3).",
+            "Р(А) с вашими числами: 1/3 · 0 + 1/3 · 1 + 1/3 · 0 (секция 1 пуста, поэтому "
+            "Р(А|Н1) = 0; секция 3 пуста, поэтому Р(А|Н3) = 0).",
+            "Р(А) = 1/3 · (0 + 1 + 0) = 1/3 · 1 = 1/3." });
+    // all zero
+    add("empty urn", 7, Question::Pooled,
+        { "Р(А) без перегородок: все шары в одной урне, но урна пуста, поэтому Р(А) без "
+          "перегородок = 0." });
+}
+
+void TestAnswerCheck::hintSteps()
+{
+    QFETCH(int, urn);
+    QFETCH(int, question);
+    QFETCH(QStringList, steps);
+    const urntest::WorkedUrn &worked = urntest::kWorkedUrns[urn];
+    std::vector<std::string> made
+        = exercise::hintSteps(exercise::Question(question), worked.counts, ",");
+    QVERIFY(!made.empty());
+    made.pop_back(); // the working, held to the window's above
+    QStringList madeSteps;
+    for (const std::string &step : made)
+        madeSteps << qt(step);
+    QCOMPARE(madeSteps, steps);
+}
+
+QTEST_APPLESS_MAIN(TestAnswerCheck)
+#include "tst_answercheck.moc"
