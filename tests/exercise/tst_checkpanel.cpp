@@ -1,0 +1,246 @@
+// SPDX-FileCopyrightText: 2026 Zadacha 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// "Проверь себя" as a front end meets it through the exercise: answers
+// typed, checked and hinted for the counts in the window's boxes, and
+// another urn typed into them.
+
+#include "checkhints.h"
+#include "rules.h"
+#include "workedurns.h"
+
+#include <QTest>
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+class TestCheckPanel : public QObject {
+    Q_OBJECT
+private slots:
+    void check_data();
+    void check();
+    void typingIntoTheWindowClearsTheVerdicts();
+    void hintsStepByStep();
+    void anotherUrn();
+};
+
+namespace {
+
+constexpr const char *kPanel = "CheckYourself";
+constexpr std::array<const char *, 5> kFields { "Answer1", "Answer2", "Answer3", "Answer4",
+    "Answer5" };
+constexpr std::array<const char *, 5> kVerdicts { "Verdict1", "Verdict2", "Verdict3", "Verdict4",
+    "Verdict5" };
+constexpr std::array<const char *, 6> kBoxes { "Text1", "Text2", "Text3", "Text4", "Text5",
+    "Text6" };
+
+QString qt(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+// The last text that the operations give a control, if any.
+std::optional<std::string> textOf(
+    const exercise::Operations &operations, std::string_view window, std::string_view control)
+{
+    std::optional<std::string> text;
+    for (const exercise::Operation &operation : operations) {
+        if (const auto *set = std::get_if<exercise::SetText>(&operation)) {
+            if (set->window == window && set->control == control)
+                text = set->text;
+        }
+    }
+    return text;
+}
+
+std::vector<std::string> hintItems(const exercise::Operations &operations)
+{
+    std::vector<std::string> items;
+    for (const exercise::Operation &operation : operations) {
+        if (const auto *list = std::get_if<exercise::SetList>(&operation)) {
+            items.clear();
+            for (const exercise::ListItem &item : list->items)
+                items.push_back(item.text);
+        }
+    }
+    return items;
+}
+
+std::string announcement(const exercise::Operations &operations)
+{
+    for (const exercise::Operation &operation : operations) {
+        if (const auto *announce = std::get_if<exercise::Announce>(&operation))
+            return announce->text;
+    }
+    return {};
+}
+
+struct PanelDriver {
+    exercise::Exercise exercise;
+
+    explicit PanelDriver(std::uint64_t seed = 1)
+    {
+        exercise.start({ .seed = seed });
+        exercise.attach(kPanel);
+    }
+
+    exercise::Operations typeUrn(const urn::UrnCounts &counts)
+    {
+        exercise::Operations all;
+        const std::array<double, 6> digits = urntest::countsInBoxOrder(counts);
+        for (std::size_t i = 0; i < kBoxes.size(); ++i) {
+            const exercise::Operations some = exercise.handle({ .window = "Form1",
+                .control = kBoxes[i],
+                .kind = exercise::EventKind::TextChanged,
+                .text = std::to_string(int(digits[i])) });
+            all.insert(all.end(), some.begin(), some.end());
+        }
+        return all;
+    }
+
+    exercise::Operations answer(std::size_t field, std::string_view text)
+    {
+        return exercise.handle({ .window = kPanel,
+            .control = kFields[field],
+            .kind = exercise::EventKind::TextChanged,
+            .text = text });
+    }
+
+    exercise::Operations press(const char *button)
+    {
+        return exercise.handle({ .window = kPanel, .control = button });
+    }
+};
+
+} // namespace
+
+void TestCheckPanel::check_data()
+{
+    QTest::addColumn<int>("urn");
+    QTest::addColumn<QStringList>("answers");
+    QTest::addColumn<QStringList>("verdicts");
+    QTest::addColumn<QString>("status");
+    // (2,1) (1,3) (0,4): 2/3, 1/4, 0, 11/36, 3/11
+    QTest::newRow("mixed") << 1 << QStringList { "4/6", "0,3", "abc", "", "28 %" }
+                           << QStringList { "Верно; дробь можно сократить: 4/6 = 2/3",
+                                  "Неверно: нужно хотя бы два знака после запятой",
+                                  "Не понял. Можно: целое число, дробь 1/4, десятичную дробь "
+                                  "0,25 или 25 %",
+                                  "", "Неверно" }
+                           << "Верно 1 из 4";
+    // (1,2) (3,4) (5,6): 1/3, 3/7, 5/11, 281/693, 3/7
+    QTest::newRow("all answered") << 2 << QStringList { "1/3", "0.428571", "0,46", "0,405", "3/7" }
+                                  << QStringList { "Верно", "Верно: 3/7 ≈ 0.428571", "Неверно",
+                                         "Верно: 281/693 ≈ 0,405", "Верно" }
+                                  << "Верно 4 из 5";
+    QTest::newRow("nothing answered")
+        << 2 << QStringList { "", " ", "", "", "" } << QStringList { "", "", "", "", "" }
+        << "Нет ответов: впишите хотя бы один";
+}
+
+void TestCheckPanel::check()
+{
+    QFETCH(int, urn);
+    QFETCH(QStringList, answers);
+    QFETCH(QStringList, verdicts);
+    QFETCH(QString, status);
+    PanelDriver driver;
+    driver.typeUrn(urntest::kWorkedUrns[urn].counts);
+    for (std::size_t i = 0; i < kFields.size(); ++i)
+        driver.answer(i, answers[qsizetype(i)].toStdString());
+    const exercise::Operations checked = driver.press("Check");
+    for (std::size_t i = 0; i < kVerdicts.size(); ++i)
+        QCOMPARE(
+            qt(textOf(checked, kPanel, kVerdicts[i]).value_or("(none)")), verdicts[qsizetype(i)]);
+    QCOMPARE(qt(textOf(checked, kPanel, "Status").value_or("(none)")), status);
+}
+
+void TestCheckPanel::typingIntoTheWindowClearsTheVerdicts()
+{
+    PanelDriver driver;
+    driver.typeUrn(urntest::kWorkedUrns[1].counts);
+    driver.answer(0, "2/3");
+    driver.press("Check");
+    const exercise::Operations typed = driver.exercise.handle({ .window = "Form1",
+        .control = "Text1",
+        .kind = exercise::EventKind::TextChanged,
+        .text = "5" });
+    QCOMPARE(textOf(typed, kPanel, "Verdict1"), std::optional<std::string>(""));
+    QCOMPARE(textOf(typed, kPanel, "Status"), std::optional<std::string>(""));
+    // The answer stays, and now answers for 5 white and 1 black.
+    QCOMPARE(qt(textOf(driver.press("Check"), kPanel, "Verdict1").value_or("")), "Неверно");
+}
+
+// One step a press for the first field not answered right; the last step
+// stays; a right answer moves the hint on to the next field.
+void TestCheckPanel::hintsStepByStep()
+{
+    PanelDriver driver;
+    const urn::UrnCounts &counts = urntest::kWorkedUrns[4].counts; // (0,0) (3,0) (0,0)
+    driver.typeUrn(counts);
+    const std::vector<std::string> first
+        = exercise::hintSteps(exercise::Question::Section1, counts, ",");
+    for (std::size_t press = 1; press <= first.size() + 1; ++press) {
+        const exercise::Operations hinted = driver.press("Hint");
+        const std::size_t shown = std::min(press, first.size());
+        QCOMPARE(hintItems(hinted), std::vector<std::string>(first.begin(), first.begin() + shown));
+        QCOMPARE(qt(announcement(hinted)), qt(first[shown - 1]));
+    }
+    driver.answer(0, "0");
+    driver.answer(1, "2/3"); // wrong: 1
+    const exercise::Operations hinted = driver.press("Hint");
+    const std::vector<std::string> second
+        = exercise::hintSteps(exercise::Question::Section2, counts, ",");
+    QCOMPARE(hintItems(hinted), std::vector<std::string> { second.front() });
+
+    const std::array<const char *, 5> right { "0", "1", "0", "1/3", "1" };
+    for (std::size_t i = 0; i < right.size(); ++i)
+        driver.answer(i, right[i]);
+    QCOMPARE(qt(announcement(driver.press("Hint"))), "Все ответы верны, подсказка не нужна");
+}
+
+// New digits in the six boxes through the window's rules, the same for the
+// same seed; the answers and verdicts cleared.
+void TestCheckPanel::anotherUrn()
+{
+    std::vector<std::string> drawn[2];
+    for (std::vector<std::string> &draws : drawn) {
+        PanelDriver driver(20260103);
+        driver.answer(0, "1/2");
+        driver.press("Check");
+        for (int urn = 0; urn < 20; ++urn) {
+            const exercise::Operations operations = driver.press("NewUrn");
+            std::string digits;
+            for (const char *box : kBoxes) {
+                const std::optional<std::string> text = textOf(operations, "Form1", box);
+                QVERIFY(text && text->size() == 1 && (*text)[0] >= '0' && (*text)[0] <= '9');
+                digits += *text;
+            }
+            for (std::size_t section = 0; section < 3; ++section)
+                QVERIFY2(digits.substr(2 * section, 2) != "00", digits.c_str());
+            const urn::UrnCounts &counts = driver.exercise.counts();
+            QCOMPARE(urntest::countsInBoxOrder(counts)[0], double(digits[0] - '0'));
+            QCOMPARE(urntest::countsInBoxOrder(counts)[5], double(digits[5] - '0'));
+            QVERIFY(textOf(operations, "Form1", "Label18").has_value()); // its caption
+            for (std::size_t i = 0; i < kFields.size(); ++i)
+                QCOMPARE(textOf(operations, kPanel, kFields[i]), std::optional<std::string>(""));
+            if (urn == 0)
+                QCOMPARE(textOf(operations, kPanel, "Verdict1"), std::optional<std::string>(""));
+            draws.push_back(digits);
+        }
+    }
+    QCOMPARE(drawn[0], drawn[1]);
+    PanelDriver otherSeed(20260104);
+    const exercise::Operations operations = otherSeed.press("NewUrn");
+    std::string other;
+    for (const char *box : kBoxes)
+        other += textOf(operations, "Form1", box).value_or("");
+    QVERIFY(other != drawn[0].front());
+}
+
+QTEST_APPLESS_MAIN(TestCheckPanel)
+#include "tst_checkpanel.moc"
