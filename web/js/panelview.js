@@ -123,7 +123,10 @@ export class PanelView {
             node.addEventListener('click', () => onEvent(element.name, true, ''));
             break;
         case 'Output':
+            // Read with the field it describes, not as a live region of
+            // its own: a panel's status line says what changed.
             node = document.createElement('output');
+            node.setAttribute('aria-live', 'off');
             node.textContent = element.text;
             break;
         case 'Status':
