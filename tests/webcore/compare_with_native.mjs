@@ -6,7 +6,9 @@
 // for every urn of counts 0 to 9 with the decimal separators ",", "." and
 // "٫", every caption, result text, working and announcement, byte for byte;
 // and the draws of the experiment from a fixed seed, with all that the
-// panels show of them.
+// panels show of them; and the panels' answers to a session of events:
+// "Проверь себя" checking a table of answers, hinting, and drawing other
+// urns for fixed seeds.
 // The native lines come from exercisestream (see there for their order);
 // the urns are parted among worker threads, each comparing its share with
 // the native tool's stream as it comes.
@@ -234,6 +236,66 @@ function compareExperiment(core, tool) {
   return { failures };
 }
 
+// Answers of every form the check reads or refuses, typed five at a time
+// into the fields of "Проверь себя" and checked with each separator.
+const kAnswers = ['2/3', ' 4 / 6 ', '0,67', '0.66', '0,7', '66,7 %', '67%', '1', '0', '-1/2',
+  '3/2', 'abc', '1/0', '2//3', '0,', '', '200000000000000000000000/300000000000000000000000',
+  '0,388888', '1/3', '0,5', '−0,25', '25 %', '99999999999999999999999', '0,3055', '3/11'];
+const kSeeds = ['0', '1', '20260103', '18446744073709551615'];
+const kCheckPanel = 'CheckYourself';
+
+// The session, as exercisestream's "events" reads it: per seed a start,
+// the panel drawn, then other urns, each answered, checked and hinted.
+function panelEvents() {
+  const events = [];
+  for (const seed of kSeeds) {
+    events.push(['start', seed, ',']);
+    events.push(['attach', kCheckPanel]);
+    for (let draw = 0; draw < 4; ++draw) {
+      events.push(['handle', kCheckPanel, 'NewUrn', 'pressed', '', ',']);
+      kAnswers.forEach((answer, i) => {
+        events.push(['handle', kCheckPanel, `Answer${(i % 5) + 1}`, 'text', answer, ',']);
+        if (i % 5 === 4) {
+          const separator = kSeparators[(i / 5 + draw) % kSeparators.length | 0];
+          events.push(['handle', kCheckPanel, 'Check', 'pressed', '', separator]);
+          events.push(['handle', kCheckPanel, 'Hint', 'pressed', '', separator]);
+        }
+      });
+      for (let press = 0; press < 5; ++press)
+        events.push(['handle', kCheckPanel, 'Hint', 'pressed', '', ',']);
+    }
+  }
+  return events;
+}
+
+function comparePanelEvents(core, tool) {
+  const events = panelEvents();
+  const native = spawnSync(tool, ['events'], {
+    input: events.map((event) => event.join('\t')).join('\n') + '\n', maxBuffer: 1 << 26,
+  });
+  if (native.status !== 0)
+    return [`exercisestream events ended with ${native.status}`];
+  const lines = native.stdout.toString('utf8').split('\n');
+  const exercise = new core.Exercise();
+  const failures = [];
+  events.forEach((event, i) => {
+    const [kind, ...rest] = event;
+    let json;
+    if (kind === 'start')
+      json = exercise.start('', rest[0], rest[1]);
+    else if (kind === 'attach')
+      json = exercise.attach(rest[0]);
+    else
+      json = exercise.handle(rest[0], rest[1], rest[2] === 'pressed', rest[3], rest[4]);
+    if (failures.length === 0 && lines[i] !== json)
+      failures.push(`panel event ${i + 1} (${event.join(' ')}):\n  native: ${lines[i]}\n  wasm:   ${json}`);
+  });
+  exercise.delete();
+  if (failures.length === 0 && lines.length !== events.length + 1)
+    failures.push(`native answers ${lines.length - 1} panel events, wasm ${events.length}`);
+  return failures;
+}
+
 async function main() {
   const [modulePath, tool, workersText] = process.argv.slice(2);
   const workers = Number(workersText);
@@ -247,6 +309,10 @@ async function main() {
   failures.push(...experiment.failures);
   if (experiment.failures.length === 0)
     console.log(`experiment: the same draws, shares, urns and plots for ${kExperimentUrns.length} urns`);
+  const panelFailures = comparePanelEvents(core, tool);
+  if (panelFailures.length === 0)
+    console.log(`panels: the same answers to ${panelEvents().length} events`);
+  failures.push(...panelFailures);
 
   const share = Math.ceil(kUrns / workers);
   const results = await Promise.all(Array.from({ length: workers }, (_, i) => {

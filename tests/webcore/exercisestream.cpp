@@ -18,7 +18,13 @@
 //     for a few urns, in an exercise started with a fixed seed, both
 //     panels of the experiment drawn, then the counts typed and each of
 //     the experiment's buttons pressed in turn: the draws, their shares,
-//     the urn and the plot.
+//     the urn and the plot;
+//   exercisestream events
+//     for each line of its input, tab-separated, one line of operations:
+//       start SEED SEPARATOR
+//       attach PANEL
+//       handle WINDOW CONTROL pressed|text TEXT SEPARATOR
+//     (the events that compare_with_native.mjs makes for the panels).
 
 #include "description.h"
 #include "json.h"
@@ -29,9 +35,11 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <iostream>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -153,6 +161,49 @@ int experiment()
     return 0;
 }
 
+std::vector<std::string> tabFields(const std::string &line)
+{
+    std::vector<std::string> fields(1);
+    for (const char c : line) {
+        if (c == '\t')
+            fields.emplace_back();
+        else
+            fields.back() += c;
+    }
+    return fields;
+}
+
+int events()
+{
+    exercise::Exercise exercise;
+    std::string out;
+    for (std::string input; std::getline(std::cin, input);) {
+        const std::vector<std::string> f = tabFields(input);
+        if (f[0] == "start" && f.size() == 3) {
+            line(out,
+                exercise::operationsJson(
+                    exercise.start({ .seed = std::strtoull(f[1].c_str(), nullptr, 10),
+                        .decimalSeparator = f[2] })));
+        } else if (f[0] == "attach" && f.size() == 2) {
+            line(out, exercise::operationsJson(exercise.attach(f[1])));
+        } else if (f[0] == "handle" && f.size() == 6) {
+            const bool pressed = f[3] == "pressed";
+            line(out,
+                exercise::operationsJson(exercise.handle({ .window = f[1],
+                    .control = f[2],
+                    .kind
+                    = pressed ? exercise::EventKind::Pressed : exercise::EventKind::TextChanged,
+                    .text = f[4],
+                    .decimalSeparator = f[5] })));
+        } else {
+            std::fprintf(stderr, "exercisestream events: cannot read \"%s\"\n", input.c_str());
+            return 2;
+        }
+    }
+    flush(out);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -162,8 +213,11 @@ int main(int argc, char *argv[])
         return descriptions();
     if (mode == "experiment" && argc == 2)
         return experiment();
+    if (mode == "events" && argc == 2)
+        return events();
     if (mode == "urns" && argc == 4)
         return urns(std::strtol(argv[2], nullptr, 10), std::strtol(argv[3], nullptr, 10));
-    std::fprintf(stderr, "usage: exercisestream descriptions | urns FIRST COUNT | experiment\n");
+    std::fprintf(
+        stderr, "usage: exercisestream descriptions | urns FIRST COUNT | experiment | events\n");
     return 2;
 }
