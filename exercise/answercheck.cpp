@@ -109,41 +109,45 @@ namespace {
             const bool negative = take("-") || take("−");
             skipSpaces();
             const std::string_view whole = digits();
-            skipSpaces();
-            if (take("/")) {
-                skipSpaces();
-                const std::string_view denominator = digits();
-                skipSpaces();
-                if (whole.empty() || denominator.empty() || isZero(denominator) || !atEnd())
+            // A decimal's separator follows its whole part at once (which
+            // may be left out: ",5"), and digits follow the separator.
+            std::optional<std::string_view> places;
+            if (take(",") || take(".")) {
+                places = digits();
+                if (places->empty())
                     return {};
-                return TypedFraction { negative, withoutLeadingZeros(whole),
-                    withoutLeadingZeros(denominator) };
             }
-            std::string_view places;
-            if (whole.empty() || whole.data() + whole.size() == rest().data()) {
-                if (take(",") || take(".")) {
-                    places = digits();
-                    if (places.empty())
-                        return {};
-                }
-            }
-            if (whole.empty() && places.empty())
-                return {};
             skipSpaces();
+            if (!places && take("/"))
+                return readDenominator(negative, whole);
+            if (whole.empty() && !places)
+                return {};
             const bool percent = take("%");
             skipSpaces();
             if (!atEnd())
                 return {};
+            const std::string typedPlaces(places.value_or(std::string_view {}));
             if (!percent)
-                return TypedDecimal { negative, withoutLeadingZeros(whole), std::string(places) };
+                return TypedDecimal { negative, withoutLeadingZeros(whole), typedPlaces };
             // 66,7 % is 0,667: two digits move from the whole part.
-            std::string shifted = std::string(2, '0') + std::string(whole);
+            const std::string shifted = "00" + std::string(whole);
             const std::size_t split = shifted.size() - 2;
             return TypedDecimal { negative, withoutLeadingZeros(shifted.substr(0, split)),
-                shifted.substr(split) + std::string(places) };
+                shifted.substr(split) + typedPlaces };
         }
 
     private:
+        TypedAnswer readDenominator(bool negative, std::string_view numerator)
+        {
+            skipSpaces();
+            const std::string_view denominator = digits();
+            skipSpaces();
+            if (numerator.empty() || denominator.empty() || isZero(denominator) || !atEnd())
+                return {};
+            return TypedFraction { negative, withoutLeadingZeros(numerator),
+                withoutLeadingZeros(denominator) };
+        }
+
         std::string_view rest() const { return m_text.substr(m_position); }
         bool atEnd() const { return m_position == m_text.size(); }
 
