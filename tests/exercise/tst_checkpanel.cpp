@@ -6,6 +6,7 @@
 // another urn typed into them.
 
 #include "checkhints.h"
+#include "randomdraws.h"
 #include "rules.h"
 #include "workedurns.h"
 
@@ -26,6 +27,7 @@ private slots:
     void typingIntoTheWindowClearsTheVerdicts();
     void hintsStepByStep();
     void anotherUrn();
+    void theWindowsOwnResultsAreRight();
 };
 
 namespace {
@@ -240,6 +242,40 @@ void TestCheckPanel::anotherUrn()
     for (const char *box : kBoxes)
         other += textOf(operations, "Form1", box).value_or("");
     QVERIFY(other != drawn[0].front());
+}
+
+// Whatever the window's result boxes show, cut to their width or not, is
+// a right answer, in either decimal separator.
+void TestCheckPanel::theWindowsOwnResultsAreRight()
+{
+    constexpr std::array<const char *, 5> kResultBoxes { "Text7", "Text8", "Text9", "Text10",
+        "Text14" };
+    urn::RandomDraws random(7);
+    for (int urn = 0; urn < 500; ++urn) {
+        PanelDriver driver;
+        urn::UrnCounts counts;
+        for (double urn::UrnCounts::*count :
+            { &urn::UrnCounts::White1, &urn::UrnCounts::Black1, &urn::UrnCounts::White2,
+                &urn::UrnCounts::Black2, &urn::UrnCounts::White3, &urn::UrnCounts::Black3 })
+            counts.*count = double(random.below(10));
+        driver.typeUrn(counts);
+        const std::string_view separator = urn % 2 == 0 ? "," : ".";
+        exercise::Operations results;
+        for (const char *button : { "Command1", "Command2", "Command4" }) {
+            const exercise::Operations some = driver.exercise.handle(
+                { .window = "Form1", .control = button, .decimalSeparator = separator });
+            results.insert(results.end(), some.begin(), some.end());
+        }
+        std::string shown;
+        for (std::size_t i = 0; i < kResultBoxes.size(); ++i) {
+            const std::string text = textOf(results, "Form1", kResultBoxes[i]).value_or("");
+            driver.answer(i, text);
+            shown += text + " ";
+        }
+        const exercise::Operations checked = driver.exercise.handle(
+            { .window = kPanel, .control = "Check", .decimalSeparator = separator });
+        QVERIFY2(textOf(checked, kPanel, "Status") == "Верно 5 из 5", shown.c_str());
+    }
 }
 
 QTEST_APPLESS_MAIN(TestCheckPanel)
