@@ -9,7 +9,7 @@
 import { readFile } from 'node:fs/promises';
 import { createRequire } from 'node:module';
 
-import { control, expect, test } from './fixtures.mjs';
+import { control, description, expect, test } from './fixtures.mjs';
 
 const axeSource = await readFile(createRequire(import.meta.url).resolve('axe-core/axe.min.js'),
     'utf8');
@@ -187,7 +187,13 @@ test('keyboard only: Tab through the fields, Enter in a field checks, keys on th
     async ({ exercise }) => {
         const page = exercise;
         await typeCounts(page, urns[0].counts);
-        await field(page, 0).focus();
+        // The fields come by Tab after the window's last control.
+        const last = (await description(page, 'Form1')).controls
+            .filter((row) => row.tabIndex >= 0 && row.enabled
+                && (row.kind === 'PushButton' || (row.kind === 'TextBox' && !row.readOnly)))
+            .sort((a, b) => a.tabIndex - b.tabIndex).at(-1);
+        await control(page, 'Form1', last.name).focus();
+        await page.keyboard.press('Tab');
         for (const [index, answer] of urns[0].answers.entries()) {
             await expect(field(page, index)).toBeFocused();
             await page.keyboard.type(answer);
