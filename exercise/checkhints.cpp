@@ -4,13 +4,37 @@
 #include "checkhints.h"
 
 #include "exactprobability.h"
+#include "filledtext.h"
 #include "working.h"
 
 #include <cstdint>
+#include <utility>
 
 namespace exercise {
 
 namespace {
+
+    // The hints' texts: {0} … {9} are the learner's numbers (filledtext.h).
+    constexpr std::string_view kSectionCounts
+        = "Р(А|Н{0}): в секции {0} белых шаров {1}, а всего шаров {1} + {2} = {3}.";
+    constexpr std::string_view kSectionFraction = "Р(А|Н{0}) = белые / все шары секции = {1}.";
+    constexpr std::string_view kSectionEmpty
+        = "Р(А|Н{0}): секция {0} пуста, в ней нет ни одного шара, поэтому Р(А|Н{0}) = 0.";
+    constexpr std::string_view kTotalChoice
+        = "Р(А): каждая секция выбирается с вероятностью 1/3, то есть Р(Н1) = Р(Н2) = Р(Н3) = 1/3.";
+    constexpr std::string_view kTotalFormula
+        = "Р(А) по формуле полной вероятности: "
+          "Р(А) = Р(Н1)·Р(А|Н1) + Р(Н2)·Р(А|Н2) + Р(Н3)·Р(А|Н3).";
+    constexpr std::string_view kTotalNumbers
+        = "Р(А) с вашими числами: 1/3 · {0} + 1/3 · {1} + 1/3 · {2}{3}.";
+    constexpr std::string_view kTotalEmptyNote = "секция {0} пуста, поэтому Р(А|Н{0}) = 0";
+    constexpr std::string_view kTotalSum = "Р(А) = 1/3 · ({0} + {1} + {2}) = 1/3 · {3} = {4}.";
+    constexpr std::string_view kPooledCounts
+        = "Р(А) без перегородок: все шары теперь в одной "
+          "урне; белых {0} + {1} + {2} = {3}, а всего шаров {4}.";
+    constexpr std::string_view kPooledFraction = "Р(А) без перегородок = белые / все шары = {0}.";
+    constexpr std::string_view kPooledEmpty = "Р(А) без перегородок: все шары в одной урне, но "
+                                              "урна пуста, поэтому Р(А) без перегородок = 0.";
 
     struct Section {
         int number;
@@ -29,97 +53,80 @@ namespace {
         return std::to_string(static_cast<std::int64_t>(value));
     }
 
-    std::string sectionName(int number)
-    {
-        return "Р(А|Н" + std::to_string(number) + ")";
-    }
-
     bool isEmpty(const Section &section)
     {
         return section.white == 0 && section.black == 0;
     }
 
-    std::string withWorking(std::string working)
+    std::string withWorking(const std::string &working)
     {
-        return std::string(urn::kWorkingHeading) + " " + working;
+        return filledText("{0} {1}", { urn::kWorkingHeading, working });
     }
 
     // "2/4 = 1/2" for a fraction not in lowest terms, else "1/2".
     std::string fractionAsTyped(double part, double all, const urn::Fraction &value)
     {
-        const std::string typed = count(part) + "/" + count(all);
+        const std::string typed = filledText("{0}/{1}", { count(part), count(all) });
         const std::string reduced = urn::fractionText(value);
-        return typed == reduced ? typed : typed + " = " + reduced;
+        return typed == reduced ? typed : filledText("{0} = {1}", { typed, reduced });
     }
 
     std::vector<std::string> sectionSteps(const Section &s, std::string_view separator)
     {
-        const std::string name = sectionName(s.number);
         const std::string number = std::to_string(s.number);
-        const std::string working = urn::sectionWorking(s.number, s.white, s.black, separator);
-        if (isEmpty(s)) {
-            return { name + ": секция " + number + " пуста, в ней нет ни одного шара, поэтому "
-                    + name + " = 0.",
-                withWorking(working) };
-        }
+        std::string working
+            = withWorking(urn::sectionWorking(s.number, s.white, s.black, separator));
+        if (isEmpty(s))
+            return { filledText(kSectionEmpty, { number }), std::move(working) };
+        const std::string fraction
+            = fractionAsTyped(s.white, s.white + s.black, urn::sectionFraction(s.white, s.black));
         return {
-            name + ": в секции " + number + " белых шаров " + count(s.white) + ", а всего шаров "
-                + count(s.white) + " + " + count(s.black) + " = " + count(s.white + s.black) + ".",
-            name + " = белые / все шары секции = "
-                + fractionAsTyped(
-                    s.white, s.white + s.black, urn::sectionFraction(s.white, s.black))
-                + ".",
-            withWorking(working),
+            filledText(kSectionCounts,
+                { number, count(s.white), count(s.black), count(s.white + s.black) }),
+            filledText(kSectionFraction, { number, fraction }),
+            std::move(working),
         };
     }
 
     std::vector<std::string> totalSteps(const urn::UrnCounts &counts, std::string_view separator)
     {
-        std::string terms;
-        std::string sum;
-        std::string empty;
-        urn::Fraction total;
+        std::array<std::string, 3> terms;
+        std::string emptyNote;
+        urn::Fraction sum;
         for (const Section &s : sections(counts)) {
             const urn::Fraction value = urn::sectionFraction(s.white, s.black);
-            const std::string plus = s.number == 1 ? "" : " + ";
-            terms += plus + "1/3 · " + urn::fractionText(value);
-            sum += plus + urn::fractionText(value);
-            total = total + value;
+            terms[std::size_t(s.number - 1)] = urn::fractionText(value);
+            sum = sum + value;
             if (isEmpty(s)) {
-                empty += std::string(empty.empty() ? "" : "; ") + "секция "
-                    + std::to_string(s.number) + " пуста, поэтому " + sectionName(s.number)
-                    + " = 0";
+                emptyNote += emptyNote.empty() ? " (" : "; ";
+                emptyNote += filledText(kTotalEmptyNote, { std::to_string(s.number) });
             }
         }
+        if (!emptyNote.empty())
+            emptyNote += ')';
         return {
-            "Р(А): каждая секция выбирается с вероятностью 1/3, то есть Р(Н1) = Р(Н2) = Р(Н3) = "
-            "1/3.",
-            "Р(А) по формуле полной вероятности: "
-            "Р(А) = Р(Н1)·Р(А|Н1) + Р(Н2)·Р(А|Н2) + Р(Н3)·Р(А|Н3).",
-            "Р(А) с вашими числами: " + terms + (empty.empty() ? "" : " (" + empty + ")") + ".",
-            "Р(А) = 1/3 · (" + sum + ") = 1/3 · " + urn::fractionText(total) + " = "
-                + urn::fractionText(urn::totalFraction(counts)) + ".",
+            std::string(kTotalChoice),
+            std::string(kTotalFormula),
+            filledText(kTotalNumbers, { terms[0], terms[1], terms[2], emptyNote }),
+            filledText(kTotalSum,
+                { terms[0], terms[1], terms[2], urn::fractionText(sum),
+                    urn::fractionText(urn::totalFraction(counts)) }),
             withWorking(urn::totalWorking(counts, separator)),
         };
     }
 
     std::vector<std::string> pooledSteps(const urn::UrnCounts &c, std::string_view separator)
     {
-        const std::string name = "Р(А) без перегородок";
-        const std::string working = withWorking(urn::pooledWorking(c, separator));
+        std::string working = withWorking(urn::pooledWorking(c, separator));
         const double white = c.White1 + c.White2 + c.White3;
         const double all = white + c.Black1 + c.Black2 + c.Black3;
-        if (all == 0) {
-            return { name + ": все шары в одной урне, но урна пуста, поэтому " + name + " = 0.",
-                working };
-        }
+        if (all == 0)
+            return { std::string(kPooledEmpty), std::move(working) };
         return {
-            name + ": все шары теперь в одной урне; белых " + count(c.White1) + " + "
-                + count(c.White2) + " + " + count(c.White3) + " = " + count(white)
-                + ", а всего шаров " + count(all) + ".",
-            name + " = белые / все шары = " + fractionAsTyped(white, all, urn::pooledFraction(c))
-                + ".",
-            working,
+            filledText(kPooledCounts,
+                { count(c.White1), count(c.White2), count(c.White3), count(white), count(all) }),
+            filledText(kPooledFraction, { fractionAsTyped(white, all, urn::pooledFraction(c)) }),
+            std::move(working),
         };
     }
 

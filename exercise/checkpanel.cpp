@@ -64,6 +64,23 @@ namespace {
     constexpr std::array<const char *, 6> kBoxes { "Text1", "Text2", "Text3", "Text4", "Text5",
         "Text6" };
 
+    // One text of the panel rewritten (a field's, a verdict, the status line).
+    void setText(Operations &operations, const char *control, std::string text)
+    {
+        operations.emplace_back(SetText { kPanel, control, std::move(text) });
+    }
+
+    // The hints list, and its last item told to a screen reader: the step
+    // just added is what the learner hears.
+    Operations listSaid(SetList list)
+    {
+        Operations operations;
+        std::string last = list.items.empty() ? std::string() : list.items.back().text;
+        operations.emplace_back(std::move(list));
+        operations.emplace_back(Announce { std::move(last) });
+        return operations;
+    }
+
     bool isBlank(std::string_view text)
     {
         return text.find_first_not_of(" \t") == std::string_view::npos;
@@ -102,10 +119,10 @@ Operations CheckPanel::attached(const Exercise &exercise)
 {
     Operations operations;
     for (std::size_t i = 0; i < kQuestions.size(); ++i) {
-        operations.emplace_back(SetText { kPanel, kRows[i].field, m_answers[i] });
-        operations.emplace_back(SetText { kPanel, kRows[i].verdict, m_verdicts[i] });
+        setText(operations, kRows[i].field, m_answers[i]);
+        setText(operations, kRows[i].verdict, m_verdicts[i]);
     }
-    operations.emplace_back(SetText { kPanel, kStatus, m_status });
+    setText(operations, kStatus, m_status);
     operations.emplace_back(hintList(exercise));
     return operations;
 }
@@ -121,7 +138,9 @@ Operations CheckPanel::handle(const Event &event, Exercise &exercise)
             if (m_verdicts[i].empty())
                 return {};
             m_verdicts[i].clear();
-            return { SetText { kPanel, kRows[i].verdict, {} } };
+            Operations operations;
+            setText(operations, kRows[i].verdict, {});
+            return operations;
         }
         return {};
     }
@@ -154,12 +173,12 @@ Operations CheckPanel::check(const Exercise &exercise)
             right += verdict.verdict == Verdict::Right;
             m_verdicts[i] = verdict.text;
         }
-        operations.emplace_back(SetText { kPanel, kRows[i].verdict, m_verdicts[i] });
+        setText(operations, kRows[i].verdict, m_verdicts[i]);
     }
     // The status line is read out: one announcement for the whole check.
     m_status = answered == 0 ? "Нет ответов: впишите хотя бы один"
                              : "Верно " + std::to_string(right) + " из " + std::to_string(answered);
-    operations.emplace_back(SetText { kPanel, kStatus, m_status });
+    setText(operations, kStatus, m_status);
     return operations;
 }
 
@@ -170,8 +189,8 @@ Operations CheckPanel::hint(const Exercise &exercise)
         m_hintQuestion.reset();
         m_hintSteps = 0;
         m_hintsShown = true;
-        const std::string allRight = "Все ответы верны, подсказка не нужна";
-        return { SetList { kPanel, kHints, { ListItem { 0, allRight } } }, Announce { allRight } };
+        SetList list { kPanel, kHints, { ListItem { 0, "Все ответы верны, подсказка не нужна" } } };
+        return listSaid(std::move(list));
     }
     if (question != m_hintQuestion) {
         m_hintQuestion = question;
@@ -181,8 +200,7 @@ Operations CheckPanel::hint(const Exercise &exercise)
         = hintSteps(*question, exercise.counts(), exercise.decimalSeparator());
     m_hintSteps = std::min(m_hintSteps + 1, steps.size());
     m_hintsShown = true;
-    // The step just added is what the learner hears.
-    return { hintList(exercise), Announce { steps[m_hintSteps - 1] } };
+    return listSaid(hintList(exercise));
 }
 
 SetList CheckPanel::hintList(const Exercise &exercise) const
@@ -215,11 +233,11 @@ Operations CheckPanel::newUrn(Exercise &exercise)
     m_typingNewUrn = false;
     for (std::size_t i = 0; i < kQuestions.size(); ++i) {
         m_answers[i].clear();
-        operations.emplace_back(SetText { kPanel, kRows[i].field, {} });
+        setText(operations, kRows[i].field, {});
     }
     append(operations, clearResults());
     m_status = "Другая урна в окне, белые и черные шары по секциям: " + counts;
-    operations.emplace_back(SetText { kPanel, kStatus, m_status });
+    setText(operations, kStatus, m_status);
     return operations;
 }
 
@@ -229,12 +247,12 @@ Operations CheckPanel::clearResults()
     for (std::size_t i = 0; i < kQuestions.size(); ++i) {
         if (!m_verdicts[i].empty()) {
             m_verdicts[i].clear();
-            operations.emplace_back(SetText { kPanel, kRows[i].verdict, {} });
+            setText(operations, kRows[i].verdict, {});
         }
     }
     if (!m_status.empty()) {
         m_status.clear();
-        operations.emplace_back(SetText { kPanel, kStatus, {} });
+        setText(operations, kStatus, {});
     }
     m_hintQuestion.reset();
     m_hintSteps = 0;
