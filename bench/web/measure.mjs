@@ -264,14 +264,16 @@ function seededRandom(seed)
     };
 }
 
-// What a learner could do next: type a key into a box or press a button
-// that is shown and not covered; with the information box open, close it.
+// What a learner could do next in the windows: type a key into a box or
+// press a button that is shown and not covered; with the information box
+// open, close it. The panels beside the windows have their own presses in
+// the session, and a link there would leave the page.
 const typed = ['1', '2', '7', '0', 'a', 'Я', ' ', '-', 'Backspace', 'Delete', 'Tab'];
 async function randomAction(page, random)
 {
     const reachable = await page.evaluate(() => {
         const dialog = document.querySelector('dialog[open]');
-        const scope = dialog ?? document;
+        const scope = dialog ?? document.getElementById('screen');
         return [...scope.querySelectorAll('input, button')].flatMap((element) => {
             const box = element.getBoundingClientRect();
             const x = box.left + box.width / 2;
@@ -283,7 +285,7 @@ async function randomAction(page, random)
     });
     const pick = (list) => list[Math.floor(random() * list.length)];
     const target = pick(reachable);
-    if (target.dialog && random() < 0.5) {
+    if (!target || (target.dialog && random() < 0.5)) {
         await page.keyboard.press('Escape');
         return;
     }
