@@ -36,6 +36,13 @@ const mainFrame = document.querySelector('.window.first-frame');
 if (mainFrame)
     fit.follow(firstFrameView(mainFrame));
 
+// The hints for the core and the page's modules, which the build holds back
+// in a template so that the first frame does not wait behind them: asked
+// for as soon as it is drawn, all at once.
+const laterPreloads = document.getElementById('later-preloads');
+if (laterPreloads)
+    firstFrameDrawn().then(() => document.head.append(laterPreloads.content));
+
 // Puts view (a WindowView, its boxes wired) in the place of its first
 // frame, if the page has one; typeInto(element, text) types a text into
 // one of its boxes.
