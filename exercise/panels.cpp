@@ -16,13 +16,15 @@ namespace exercise {
 std::vector<std::unique_ptr<PanelRules>> makePanels()
 {
     std::vector<std::unique_ptr<PanelRules>> panels;
+    // The learner's own work first, then what is handed out: the link to
+    // this urn, and the teacher's page (a page of its own).
     panels.push_back(std::make_unique<CheckPanel>());
-    panels.push_back(std::make_unique<LinkPanel>());
-    panels.push_back(std::make_unique<TeacherPanel>());
     // The urn's picture marks the experiment's last draw.
     auto experiment = std::make_unique<ExperimentPanel>();
     panels.push_back(std::make_unique<UrnPanel>(*experiment));
     panels.push_back(std::move(experiment));
+    panels.push_back(std::make_unique<LinkPanel>());
+    panels.push_back(std::make_unique<TeacherPanel>());
     return panels;
 }
 
