@@ -58,7 +58,7 @@ namespace {
         { kHints, ElementKind::List, "", "Подсказки" },
     };
 
-    constexpr PanelSpec kSpec { kPanel, "Проверь себя", kElements };
+    constexpr PanelDescription kDescription { kPanel, "Проверь себя", kElements };
 
     // The boxes a new urn is typed into, white then black of each section.
     constexpr std::array<const char *, 6> kBoxes { "Text1", "Text2", "Text3", "Text4", "Text5",
@@ -110,9 +110,9 @@ namespace {
 
 } // namespace
 
-const PanelSpec &CheckPanel::spec() const
+const PanelDescription &CheckPanel::description() const
 {
-    return kSpec;
+    return kDescription;
 }
 
 Operations CheckPanel::attached(const Exercise &exercise)

@@ -61,7 +61,7 @@ namespace {
         { kLastDraw, ElementKind::Paragraph },
         { kPlot, ElementKind::Picture },
     };
-    constexpr PanelSpec kSpec { kExperimentPanel, "Опыт", kElements };
+    constexpr PanelDescription kDescription { kExperimentPanel, "Опыт", kElements };
 
     constexpr const char *kNothingToDraw = "В урне нет ни одного шара: вынимать нечего.";
 
@@ -107,9 +107,9 @@ namespace {
 
 } // namespace
 
-const PanelSpec &ExperimentPanel::spec() const
+const PanelDescription &ExperimentPanel::description() const
 {
-    return kSpec;
+    return kDescription;
 }
 
 UrnExperiment &ExperimentPanel::current(const Exercise &exercise)

@@ -23,7 +23,7 @@ inline constexpr const char *kExperimentPanel = "ExperimentPanel";
 
 class ExperimentPanel : public PanelRules {
 public:
-    const PanelSpec &spec() const override;
+    const PanelDescription &description() const override;
     Operations attached(const Exercise &exercise) override;
     Operations handle(const Event &event, Exercise &exercise) override;
     Operations countsChanged(const Exercise &exercise) override;

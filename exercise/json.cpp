@@ -285,7 +285,7 @@ std::string messageBoxJson(const MessageBoxSpec &box)
     return json.take();
 }
 
-std::string pageJson(const PageSpec &page)
+std::string pageJson(const PageDescription &page)
 {
     JsonWriter json;
     json.beginObject();
@@ -453,7 +453,7 @@ std::string operationsJson(const Operations &operations)
     return json.take();
 }
 
-std::string panelJson(const PanelSpec &panel)
+std::string panelJson(const PanelDescription &panel)
 {
     JsonWriter json;
     json.beginObject();

@@ -22,12 +22,12 @@ std::string windowJson(const WindowSpec &window);
 std::string messageBoxJson(const MessageBoxSpec &box);
 // The operations of an event, in order, as an array of objects (json.md).
 std::string operationsJson(const Operations &operations);
-std::string panelJson(const PanelSpec &panel);
+std::string panelJson(const PanelDescription &panel);
 std::string lookJson(const Look &look);
 // Names as an array of strings.
 std::string namesJson(std::span<const std::string_view> names);
 // What a call with a name that names nothing answers: {"error": message}.
 std::string errorJson(std::string_view message);
-std::string pageJson(const PageSpec &page);
+std::string pageJson(const PageDescription &page);
 
 } // namespace exercise

@@ -26,7 +26,7 @@ namespace {
             "teacher" },
     };
 
-    constexpr PanelSpec kSpec { kPanelName, "Ссылка на эту урну", kElements };
+    constexpr PanelDescription kDescription { kPanelName, "Ссылка на эту урну", kElements };
 
     Operations showAddress(const Exercise &exercise)
     {
@@ -36,9 +36,9 @@ namespace {
 
 } // namespace
 
-const PanelSpec &LinkPanel::spec() const
+const PanelDescription &LinkPanel::description() const
 {
-    return kSpec;
+    return kDescription;
 }
 
 Operations LinkPanel::attached(const Exercise &exercise)

@@ -11,7 +11,7 @@ namespace exercise {
 
 class LinkPanel final : public PanelRules {
 public:
-    const PanelSpec &spec() const override;
+    const PanelDescription &description() const override;
     Operations attached(const Exercise &exercise) override;
     Operations handle(const Event &event, Exercise &exercise) override;
     Operations countsChanged(const Exercise &exercise) override;

@@ -18,9 +18,9 @@ namespace {
 
 } // namespace
 
-const PageSpec &page()
+const PageDescription &page()
 {
-    static const PageSpec kPage {
+    static const PageDescription kPage {
         .title = "Задача 2 — вероятность вынуть белый шар из урны с тремя секциями",
         .description = "Упражнение по теории вероятностей: урна поделена на три одинаковые "
                        "секции; впишите, сколько в каждой белых и черных шаров, и найдите "

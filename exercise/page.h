@@ -9,7 +9,7 @@
 // size; and where the main window may be folded when it does not fit.
 namespace exercise {
 
-struct PageSpec {
+struct PageDescription {
     const char *title; // the document's title: the program's name and the exercise
     const char *description; // one sentence on what the exercise is
     const char *heading;
@@ -23,6 +23,6 @@ struct PageSpec {
     int rightPanelLeft;
 };
 
-const PageSpec &page();
+const PageDescription &page();
 
 } // namespace exercise

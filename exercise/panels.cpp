@@ -28,18 +28,18 @@ std::vector<std::unique_ptr<PanelRules>> makePanels()
     return panels;
 }
 
-std::vector<const PanelSpec *> panelSpecs()
+std::vector<const PanelDescription *> panelDescriptions()
 {
-    std::vector<const PanelSpec *> specs;
+    std::vector<const PanelDescription *> descriptions;
     for (const std::unique_ptr<PanelRules> &panel : makePanels())
-        specs.push_back(&panel->spec());
-    return specs;
+        descriptions.push_back(&panel->description());
+    return descriptions;
 }
 
 std::vector<std::string_view> panelNamesOn(const char *page)
 {
     std::vector<std::string_view> names;
-    for (const PanelSpec *panel : panelSpecs()) {
+    for (const PanelDescription *panel : panelDescriptions()) {
         const bool here
             = page && panel->page ? std::strcmp(page, panel->page) == 0 : page == panel->page;
         if (here)

@@ -39,7 +39,7 @@ struct PanelElement {
     const char *partner = nullptr;
 };
 
-struct PanelSpec {
+struct PanelDescription {
     const char *name;
     const char *heading;
     std::span<const PanelElement> elements;
@@ -56,7 +56,7 @@ public:
     virtual ~PanelRules() = default;
 
     // The panel's description, which lives as long as the program.
-    virtual const PanelSpec &spec() const = 0;
+    virtual const PanelDescription &description() const = 0;
 
     // What the panel shows when a front end first draws it.
     virtual Operations attached(const Exercise &exercise) = 0;
@@ -72,7 +72,7 @@ public:
 std::vector<std::unique_ptr<PanelRules>> makePanels();
 
 // Their descriptions, in the same order.
-std::vector<const PanelSpec *> panelSpecs();
+std::vector<const PanelDescription *> panelDescriptions();
 
 // The names of the panels on one page (nullptr: the exercise's), in order.
 std::vector<std::string_view> panelNamesOn(const char *page);

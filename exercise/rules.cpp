@@ -296,7 +296,7 @@ Operations Exercise::setPanelMode(PanelMode mode)
 PanelRules *Exercise::panelNamed(std::string_view name) const
 {
     for (const std::unique_ptr<PanelRules> &panel : m_panels) {
-        if (name == panel->spec().name)
+        if (name == panel->description().name)
             return panel.get();
     }
     return nullptr;

@@ -86,18 +86,18 @@ namespace {
     struct TeacherDescription {
         std::vector<std::string> pictureNames;
         std::vector<PanelElement> elements;
-        PanelSpec spec;
+        PanelDescription panel;
 
         TeacherDescription()
             : elements(std::begin(kHead), std::end(kHead))
-            , spec { kTeacherPanel, "Для учителя", {}, kTeacherPage }
+            , panel { kTeacherPanel, "Для учителя", {}, kTeacherPage }
         {
             for (int number = 1; number <= kMaxVariants; ++number)
                 pictureNames.push_back(pictureName(number));
             for (const std::string &name : pictureNames)
                 elements.push_back({ name.c_str(), ElementKind::Picture, "" });
             elements.insert(elements.end(), std::begin(kTail), std::end(kTail));
-            spec.elements = elements;
+            panel.elements = elements;
         }
     };
 
@@ -163,10 +163,10 @@ std::string variantDescription(int number, const VariantCounts &counts, std::str
     return description + ". Ссылка: " + std::string(link);
 }
 
-const PanelSpec &TeacherPanel::spec() const
+const PanelDescription &TeacherPanel::description() const
 {
     static const TeacherDescription teacher;
-    return teacher.spec;
+    return teacher.panel;
 }
 
 Operations TeacherPanel::attached(const Exercise &exercise)

@@ -19,7 +19,7 @@ inline constexpr const char *kTeacherPage = "teacher";
 
 class TeacherPanel final : public PanelRules {
 public:
-    const PanelSpec &spec() const override;
+    const PanelDescription &description() const override;
     Operations attached(const Exercise &exercise) override;
     Operations handle(const Event &event, Exercise &exercise) override;
     Operations countsChanged(const Exercise &exercise) override;

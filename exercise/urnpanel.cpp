@@ -29,7 +29,7 @@ namespace {
         // Rewritten at every count, but not said aloud at every key.
         { kTreeTotal, ElementKind::Paragraph },
     };
-    constexpr PanelSpec kSpec { kUrnPanel, "Урна и дерево вероятностей", kElements };
+    constexpr PanelDescription kDescription { kUrnPanel, "Урна и дерево вероятностей", kElements };
 
     constexpr const char *kTreePictureText
         = "Дерево вероятностей рисунком: те же ветви и числа, что в списке";
@@ -139,9 +139,9 @@ UrnPanel::UrnPanel(const ExperimentPanel &experiment)
 {
 }
 
-const PanelSpec &UrnPanel::spec() const
+const PanelDescription &UrnPanel::description() const
 {
-    return kSpec;
+    return kDescription;
 }
 
 Operations UrnPanel::attached(const Exercise &exercise)

@@ -29,7 +29,7 @@ public:
     // The experiment whose last draw the urn's picture marks.
     explicit UrnPanel(const ExperimentPanel &experiment);
 
-    const PanelSpec &spec() const override;
+    const PanelDescription &description() const override;
     Operations attached(const Exercise &exercise) override;
     Operations handle(const Event &event, Exercise &exercise) override;
     Operations countsChanged(const Exercise &exercise) override;

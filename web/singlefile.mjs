@@ -41,16 +41,16 @@ function moduleText(name) {
 }
 
 // A module's imports and exports, as this page writes them: one statement
-// on one line, relative specifiers only.
+// on one line, relative paths only.
 const staticImport = /^import\s+(?:(\w+)|\{([^}]*)\})\s+from\s+'([^']+)';$/gm;
 const dynamicImport = /\bimport\('([^']+)'\)/g;
 const exportDeclaration = /^export\s+(default\s+)?(async\s+function|function|class|const|let)\s+(\w+)/gm;
 const exportDefault = /^export\s+default\s+(\w+);$/gm;
 
-function resolve(from, specifier) {
-    if (!specifier.startsWith('.'))
-        throw new Error(`${from}: only relative imports can be joined, not ${specifier}`);
-    return path.posix.normalize(path.posix.join(path.posix.dirname(from), specifier));
+function resolve(from, importPath) {
+    if (!importPath.startsWith('.'))
+        throw new Error(`${from}: only relative imports can be joined, not ${importPath}`);
+    return path.posix.normalize(path.posix.join(path.posix.dirname(from), importPath));
 }
 
 // One module as a function of the module loader's, which gives back its
@@ -59,8 +59,8 @@ function resolve(from, specifier) {
 function wrapModule(name, modules, pending) {
     const exports = [];
     let code = moduleText(name)
-        .replace(staticImport, (_, defaultName, names, specifier) => {
-            const target = resolve(name, specifier);
+        .replace(staticImport, (_, defaultName, names, importPath) => {
+            const target = resolve(name, importPath);
             pending.push(target);
             if (defaultName)
                 return `const ${defaultName} = (await __import('${target}')).default;`;
@@ -68,8 +68,8 @@ function wrapModule(name, modules, pending) {
                 .map((binding) => binding.replace(/\s+as\s+/, ': '));
             return `const { ${bindings.join(', ')} } = await __import('${target}');`;
         })
-        .replace(dynamicImport, (_, specifier) => {
-            const target = resolve(name, specifier);
+        .replace(dynamicImport, (_, importPath) => {
+            const target = resolve(name, importPath);
             pending.push(target);
             return `__import('${target}')`;
         })

@@ -41,7 +41,7 @@ std::string windowNames()
 
 std::string panelDescription(const std::string &name)
 {
-    for (const exercise::PanelSpec *panel : exercise::panelSpecs()) {
+    for (const exercise::PanelDescription *panel : exercise::panelDescriptions()) {
         if (name == panel->name)
             return exercise::panelJson(*panel);
     }

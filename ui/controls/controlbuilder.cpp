@@ -31,7 +31,7 @@ Widget *make(const ControlRow &row, QWidget *parent)
         return new Plain(parent);
     auto *widget = qobject_cast<Widget *>(row.create(parent));
     if (!widget)
-        qFatal("The factory of %s does not make a %s", row.spec.name,
+        qFatal("The factory of %s does not make a %s", row.control.name,
             Widget::staticMetaObject.className());
     return widget;
 }
@@ -48,33 +48,33 @@ void paintBackground(QWidget *widget, const std::optional<exercise::Rgb> &colour
 
 QWidget *createControl(const ControlRow &row, QWidget *parent)
 {
-    const exercise::ControlSpec &spec = row.spec;
-    const QString text = QString::fromUtf8(spec.text);
-    const QRect box = twips::rect(spec.left, spec.top, spec.width, spec.height);
+    const exercise::ControlSpec &control = row.control;
+    const QString text = QString::fromUtf8(control.text);
+    const QRect box = twips::rect(control.left, control.top, control.width, control.height);
 
     QWidget *widget = nullptr;
-    switch (spec.kind) {
+    switch (control.kind) {
     case ControlKind::Label: {
         auto *label = make<QLabel>(row, parent);
         label->setText(text);
         label->setAlignment(
-            (spec.alignment == exercise::Alignment::Center ? Qt::AlignHCenter : Qt::AlignLeft)
+            (control.alignment == exercise::Alignment::Center ? Qt::AlignHCenter : Qt::AlignLeft)
             | Qt::AlignTop);
         label->setWordWrap(true);
         label->setTextFormat(Qt::PlainText);
         // A plain label steps by its lines' height, which the description's
         // step for it is; a label that places its own lines takes the step.
         if (auto *lined = qobject_cast<LinedLabel *>(label))
-            lined->setLineStep(exercise::lineStepPixels(spec));
-        paintBackground(label, spec.background);
+            lined->setLineStep(exercise::lineStepPixels(control));
+        paintBackground(label, control.background);
         widget = label;
         break;
     }
     case ControlKind::TextBox: {
         auto *box = make<QLineEdit>(row, parent);
-        if (spec.maxLength > 0)
-            box->setMaxLength(spec.maxLength);
-        box->setReadOnly(spec.readOnly);
+        if (control.maxLength > 0)
+            box->setMaxLength(control.maxLength);
+        box->setReadOnly(control.readOnly);
         box->setText(text);
         widget = box;
         break;
@@ -89,36 +89,37 @@ QWidget *createControl(const ControlRow &row, QWidget *parent)
         auto *frame = make<QGroupBox>(row, parent);
         frame->setTitle(text);
         frame->setFocusPolicy(Qt::NoFocus);
-        paintBackground(frame, spec.background);
+        paintBackground(frame, control.background);
         widget = frame;
         break;
     }
     case ControlKind::Line:
-        widget = new LineControl(exercise::lineDrawing(spec), twips::point(spec.left, spec.top),
-            twips::point(spec.width, spec.height),
-            { qColor(spec.pen.colour), spec.pen.width,
-                spec.pen.style == exercise::PenStyle::Dash ? Qt::DashLine : Qt::SolidLine },
+        widget = new LineControl(exercise::lineDrawing(control),
+            twips::point(control.left, control.top), twips::point(control.width, control.height),
+            { qColor(control.pen.colour), control.pen.width,
+                control.pen.style == exercise::PenStyle::Dash ? Qt::DashLine : Qt::SolidLine },
             parent);
         break;
     case ControlKind::Circle:
         widget = new CircleControl(box,
-            { qColor(spec.circle.fill), qColor(spec.circle.outline), spec.circle.outlineWidth },
+            { qColor(control.circle.fill), qColor(control.circle.outline),
+                control.circle.outlineWidth },
             parent);
         break;
     }
 
-    widget->setObjectName(QString::fromLatin1(spec.name));
-    if (spec.kind != ControlKind::Line)
+    widget->setObjectName(QString::fromLatin1(control.name));
+    if (control.kind != ControlKind::Line)
         widget->setGeometry(box);
-    if (spec.kind != ControlKind::Line && spec.kind != ControlKind::Circle)
-        widget->setFont(fonts::fontFor(spec.font));
-    widget->setEnabled(spec.enabled);
-    if (spec.accessibleName)
-        widget->setAccessibleName(QString::fromUtf8(spec.accessibleName));
-    if (spec.accessibleDescription)
-        widget->setAccessibleDescription(QString::fromUtf8(spec.accessibleDescription));
-    if (spec.toolTip)
-        widget->setToolTip(QString::fromUtf8(spec.toolTip));
+    if (control.kind != ControlKind::Line && control.kind != ControlKind::Circle)
+        widget->setFont(fonts::fontFor(control.font));
+    widget->setEnabled(control.enabled);
+    if (control.accessibleName)
+        widget->setAccessibleName(QString::fromUtf8(control.accessibleName));
+    if (control.accessibleDescription)
+        widget->setAccessibleDescription(QString::fromUtf8(control.accessibleDescription));
+    if (control.toolTip)
+        widget->setToolTip(QString::fromUtf8(control.toolTip));
     return widget;
 }
 
@@ -137,30 +138,31 @@ BuiltControls buildControls(QWidget *window, std::span<const ControlRow> table)
     BuiltControls built;
     auto create = [&built, window](const ControlRow &row) {
         // A row without a parent sits on the window, else in a frame made before it.
-        QWidget *parent = row.spec.parent ? built.control<QGroupBox>(row.spec.parent) : window;
-        built.m_byName.insert(QString::fromLatin1(row.spec.name), createControl(row, parent));
+        QWidget *parent
+            = row.control.parent ? built.control<QGroupBox>(row.control.parent) : window;
+        built.m_byName.insert(QString::fromLatin1(row.control.name), createControl(row, parent));
     };
     // Frames first, so their children have a parent whatever the table order.
     for (const ControlRow &row : table | std::views::reverse) {
-        if (row.spec.kind == ControlKind::Frame)
+        if (row.control.kind == ControlKind::Frame)
             create(row);
     }
     for (const ControlRow &row : table | std::views::reverse) {
-        if (row.spec.kind != ControlKind::Frame)
+        if (row.control.kind != ControlKind::Frame)
             create(row);
     }
     for (const ControlRow &row : table | std::views::reverse)
-        built.widget(row.spec.name)->raise();
+        built.widget(row.control.name)->raise();
 
     std::vector<const exercise::ControlSpec *> tabbed;
     for (const ControlRow &row : table) {
-        if (row.spec.tabIndex >= 0)
-            tabbed.push_back(&row.spec);
+        if (row.control.tabIndex >= 0)
+            tabbed.push_back(&row.control);
     }
     std::ranges::sort(tabbed, {}, &exercise::ControlSpec::tabIndex);
     QWidget *previous = nullptr;
-    for (const exercise::ControlSpec *spec : tabbed) {
-        QWidget *widget = built.widget(spec->name);
+    for (const exercise::ControlSpec *control : tabbed) {
+        QWidget *widget = built.widget(control->name);
         if (widget->focusPolicy() == Qt::NoFocus)
             continue;
         if (previous)

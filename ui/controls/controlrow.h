@@ -19,6 +19,6 @@ using ControlKind = exercise::ControlKind;
 // QLineEdit, QPushButton, QGroupBox), which is then set up from the
 // description like the plain one.
 struct ControlRow {
-    exercise::ControlSpec spec;
+    exercise::ControlSpec control;
     QWidget *(*create)(QWidget *parent) = nullptr;
 };
