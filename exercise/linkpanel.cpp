@@ -9,7 +9,7 @@ namespace exercise {
 
 namespace {
 
-    constexpr const char *kPanelName = "Ссылка";
+    constexpr const char *kPanelName = "LinkPanel";
     constexpr const char *kAddress = "address";
     constexpr const char *kCopy = "copy";
     constexpr const char *kStatus = "status";

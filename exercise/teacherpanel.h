@@ -14,7 +14,7 @@
 // their links and an answer sheet, laid out for printing.
 namespace exercise {
 
-inline constexpr const char *kTeacherPanel = "Для учителя";
+inline constexpr const char *kTeacherPanel = "TeacherPanel";
 inline constexpr const char *kTeacherPage = "teacher";
 
 class TeacherPanel final : public PanelRules {

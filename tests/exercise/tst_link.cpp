@@ -202,11 +202,11 @@ void TestLink::copyButton()
 {
     exercise::Exercise ex;
     ex.start({ .address = "file:///media/usb/zadacha2.html#urn=3-0-0-2-1-1", .seed = 8 });
-    const exercise::Operations attached = ex.attach("Ссылка");
+    const exercise::Operations attached = ex.attach("LinkPanel");
     const std::string address = "file:///media/usb/zadacha2.html#urn=3-0-0-2-1-1&seed=8";
     QCOMPARE(textOf(attached, "address"), address);
     const exercise::Operations pressed = ex.handle(
-        { .window = "Ссылка", .control = "copy", .kind = exercise::EventKind::Pressed });
+        { .window = "LinkPanel", .control = "copy", .kind = exercise::EventKind::Pressed });
     const auto copies = allOf<exercise::CopyText>(pressed);
     QCOMPARE(copies.size(), std::size_t(1));
     QCOMPARE(copies.front().text, address);

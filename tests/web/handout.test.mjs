@@ -138,12 +138,12 @@ for (const [edition, base] of [['the site', '/'], ['the single file', singleAddr
 test('"Скопировать ссылку" puts the address on the clipboard', async ({ page, context }) => {
     await context.grantPermissions(['clipboard-read', 'clipboard-write']);
     await open(page, '/#urn=1-0-0-2-3-3&seed=5');
-    const panel = JSON.parse(core.panelDescription('Ссылка'));
+    const panel = JSON.parse(core.panelDescription('LinkPanel'));
     const copy = panel.elements.find(({ kind }) => kind === 'Button');
     await page.getByRole('button', { name: copy.text }).click();
     const expected = `${new URL('/', page.url()).href}#urn=1-0-0-2-3-3&seed=5`;
     await expect.poll(() => page.evaluate(() => navigator.clipboard.readText())).toBe(expected);
-    await expect(page.locator('.panel[data-panel="Ссылка"] [role="status"]')).not.toBeEmpty();
+    await expect(page.locator('.panel[data-panel="LinkPanel"] [role="status"]')).not.toBeEmpty();
 });
 
 test('a copy the browser refuses is said as refused, not as done', async ({ page }) => {
@@ -151,17 +151,17 @@ test('a copy the browser refuses is said as refused, not as done', async ({ page
         navigator.clipboard.writeText = () => Promise.reject(new DOMException('no', 'NotAllowedError'));
     });
     await open(page, '/#urn=1-0-0-2-3-3&seed=5');
-    const panel = JSON.parse(core.panelDescription('Ссылка'));
+    const panel = JSON.parse(core.panelDescription('LinkPanel'));
     const copy = panel.elements.find(({ kind }) => kind === 'Button');
     const exercise = new core.Exercise();
-    const refused = JSON.parse(exercise.outcome('Ссылка', copy.name, false))
+    const refused = JSON.parse(exercise.outcome('LinkPanel', copy.name, false))
         .find(({ op }) => op === 'setText').text;
-    const done = JSON.parse(exercise.outcome('Ссылка', copy.name, true))
+    const done = JSON.parse(exercise.outcome('LinkPanel', copy.name, true))
         .find(({ op }) => op === 'setText').text;
     exercise.delete();
     expect(refused).not.toBe(done);
     await page.getByRole('button', { name: copy.text }).click();
-    await expect(page.locator('.panel[data-panel="Ссылка"] [role="status"]')).toHaveText(refused);
+    await expect(page.locator('.panel[data-panel="LinkPanel"] [role="status"]')).toHaveText(refused);
 });
 
 // The sheet for one seed, printed on A4 and read back: each variant's
@@ -170,7 +170,7 @@ for (const [edition, address] of [['the site', '/teacher.html'],
     ['the single file', `${singleAddress}#teacher`]]) {
     test(`the teacher's sheet of ${edition} prints every variant's answers`, async ({ page }) => {
         const { requests, errors } = await open(page, address);
-        const teacher = JSON.parse(core.panelDescription('Для учителя'));
+        const teacher = JSON.parse(core.panelDescription('TeacherPanel'));
         const field = (name) => page.getByLabel(teacher.elements.find((e) => e.name === name).text);
         const seed = '20260903';
         const count = 14;
@@ -180,10 +180,10 @@ for (const [edition, address] of [['the site', '/teacher.html'],
 
         const exercise = new core.Exercise();
         exercise.start('', '0', ',');
-        exercise.attach('Для учителя');
-        exercise.handle('Для учителя', 'count', false, String(count), ',');
-        exercise.handle('Для учителя', 'seed', false, seed, ',');
-        const sheet = JSON.parse(exercise.handle('Для учителя', 'compose', true, '', ','));
+        exercise.attach('TeacherPanel');
+        exercise.handle('TeacherPanel', 'count', false, String(count), ',');
+        exercise.handle('TeacherPanel', 'seed', false, seed, ',');
+        const sheet = JSON.parse(exercise.handle('TeacherPanel', 'compose', true, '', ','));
         exercise.delete();
         const answers = sheet.find(({ op }) => op === 'setList').items.map(({ text }) => text);
         expect(answers).toHaveLength(count);
@@ -227,13 +227,13 @@ for (const [edition, start, teacherAddress] of [['the site', '/', /\/teacher\.ht
         const { errors } = await open(page, start);
         const linkOf = (panel) => JSON.parse(core.panelDescription(panel)).elements
             .find(({ kind }) => kind === 'Link');
-        await page.getByRole('link', { name: linkOf('Ссылка').text }).click();
+        await page.getByRole('link', { name: linkOf('LinkPanel').text }).click();
         await expect(page).toHaveURL(teacherAddress);
-        await expect(page.locator('.panel[data-panel="Для учителя"]')).toBeVisible();
+        await expect(page.locator('.panel[data-panel="TeacherPanel"]')).toBeVisible();
         await expect(page.locator('[data-element="answers"] li')).not.toHaveCount(0);
-        await page.getByRole('link', { name: linkOf('Для учителя').text }).click();
+        await page.getByRole('link', { name: linkOf('TeacherPanel').text }).click();
         await expect(control(page, 'Form1', 'Text1')).toBeVisible();
-        await expect(page.locator('.panel[data-panel="Для учителя"]')).toHaveCount(0);
+        await expect(page.locator('.panel[data-panel="TeacherPanel"]')).toHaveCount(0);
         expect(errors).toEqual([]);
     });
 }

@@ -181,10 +181,10 @@ function compareDescriptions(core, tool) {
   wasm.push(['linked start', linked.start(
     'https://example.org/zadacha2/index.html#urn=2-1-3-0-4-5&seed=18446744073709551615', '7',
     ',')]);
-  wasm.push(['teacher attached', linked.attach('Для учителя')]);
-  linked.handle('Для учителя', 'count', false, '40', ',');
-  linked.handle('Для учителя', 'seed', false, '12345678901234567890', ',');
-  wasm.push(['teacher composed', linked.handle('Для учителя', 'compose', true, '', ',')]);
+  wasm.push(['teacher attached', linked.attach('TeacherPanel')]);
+  linked.handle('TeacherPanel', 'count', false, '40', ',');
+  linked.handle('TeacherPanel', 'seed', false, '12345678901234567890', ',');
+  wasm.push(['teacher composed', linked.handle('TeacherPanel', 'compose', true, '', ',')]);
   linked.delete();
   if (lines.length !== wasm.length + 1)
     return { failures: [`native gives ${lines.length - 1} descriptions, wasm ${wasm.length}`] };
