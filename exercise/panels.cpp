@@ -30,9 +30,13 @@ std::vector<std::unique_ptr<PanelRules>> makePanels()
 
 std::vector<const PanelDescription *> panelDescriptions()
 {
-    std::vector<const PanelDescription *> descriptions;
-    for (const std::unique_ptr<PanelRules> &panel : makePanels())
-        descriptions.push_back(&panel->description());
+    // The descriptions outlive the panels that hand them out: gathered once.
+    static const std::vector<const PanelDescription *> descriptions = [] {
+        std::vector<const PanelDescription *> gathered;
+        for (const std::unique_ptr<PanelRules> &panel : makePanels())
+            gathered.push_back(&panel->description());
+        return gathered;
+    }();
     return descriptions;
 }
 

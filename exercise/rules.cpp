@@ -106,7 +106,6 @@ namespace {
 
 Exercise::Exercise()
     : m_shownWindow(mainWindow().name)
-    , m_panels(makePanels())
 {
 }
 
@@ -293,8 +292,11 @@ Operations Exercise::setPanelMode(PanelMode mode)
     };
 }
 
-PanelRules *Exercise::panelNamed(std::string_view name) const
+PanelRules *Exercise::panelNamed(std::string_view name)
 {
+    // Made when a front end first names a panel: the desktop draws none.
+    if (m_panels.empty())
+        m_panels = makePanels();
     for (const std::unique_ptr<PanelRules> &panel : m_panels) {
         if (name == panel->description().name)
             return panel.get();

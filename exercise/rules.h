@@ -96,7 +96,7 @@ private:
     void fillFromLink(std::string_view address, Operations &operations);
     Operations setPanelMode(PanelMode mode);
     void countsChanged(Operations &operations);
-    PanelRules *panelNamed(std::string_view name) const;
+    PanelRules *panelNamed(std::string_view name);
 
     urn::UrnCounts m_counts;
     PanelMode m_panelMode = PanelMode::Expanded; // as designed, until started
