@@ -9,7 +9,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 
 import { askCore, atOwnSize, control, description, expect, pageDescription, test,
-    twipsToPixels } from './fixtures.mjs';
+    phone, twipsToPixels } from './fixtures.mjs';
 
 const inputBoxes = ['Text1', 'Text2', 'Text3', 'Text4', 'Text5', 'Text6'];
 const calculations = ['Command1', 'Command2', 'Command4'];
@@ -431,10 +431,7 @@ test('the information box: modal, its title, icon, two lines and button; Esc and
 
 test('touch: a tap into a box focuses it for typing, a tap on a button presses it',
     async ({ browser, site }) => {
-        const context = await browser.newContext({
-            viewport: { width: 360, height: 640 }, isMobile: true, hasTouch: true,
-            deviceScaleFactor: 2, locale: 'ru-RU',
-        });
+        const context = await browser.newContext(phone);
         const page = await context.newPage();
         await page.goto(site);
         await page.locator('html[data-ready]').waitFor();

@@ -9,7 +9,7 @@
 import { readFile } from 'node:fs/promises';
 import { createRequire } from 'node:module';
 
-import { control, description, expect, test } from './fixtures.mjs';
+import { control, description, expect, phone, test } from './fixtures.mjs';
 
 const axeSource = await readFile(createRequire(import.meta.url).resolve('axe-core/axe.min.js'),
     'utf8');
@@ -229,10 +229,7 @@ test('keyboard only: Tab through the fields, Enter in a field checks, keys on th
 
 test('touch: on a 360 × 640 phone the fields and buttons work with taps',
     async ({ browser, site }) => {
-        const context = await browser.newContext({
-            viewport: { width: 360, height: 640 }, isMobile: true, hasTouch: true,
-            deviceScaleFactor: 2, locale: 'ru-RU',
-        });
+        const context = await browser.newContext(phone);
         const page = await context.newPage();
         await page.goto(site);
         await page.locator('html[data-ready]').waitFor();

@@ -77,4 +77,10 @@ export function control(page, windowName, controlName) {
     return page.locator(`#${windowName}-${controlName}`);
 }
 
+// A 360 × 640 phone taken in the hand: touch, a dense screen, Russian.
+export const phone = {
+    viewport: { width: 360, height: 640 }, isMobile: true, hasTouch: true,
+    deviceScaleFactor: 2, locale: 'ru-RU',
+};
+
 export const twipsToPixels = (twips) => Math.floor((twips + 7) / 15);
