@@ -4,11 +4,12 @@
 // The exercise in a browser. The core (C++ built to WebAssembly) holds the
 // windows' and the panels' descriptions and every rule; this page draws
 // them, hands each event to the core and carries out the operations it
-// answers with (exercise/json.md), one switch for all of them.
+// answers with (exercise/json.md), one switch for all of them. It starts
+// once the first frame is on the screen (main.js).
 import { AboutBox } from './aboutbox.js';
 import { Announcer } from './announcer.js';
 import { cssFont } from './controls.js';
-import { firstFrameDrawn, fit, takeOver } from './firstframe.js';
+import { takeOver, windowFit } from './firstframe.js';
 import { decimalSeparator } from './locale.js';
 import { prepareOneCharacterBoxes, wireOneCharacterBox } from './onecharacterbox.js';
 import { PanelView } from './panelview.js';
@@ -37,7 +38,7 @@ function freshSeed() {
 }
 
 class ExercisePage {
-    constructor(core, windowNames, firstDescription) {
+    constructor(core, fit, windowNames, firstDescription) {
         this.core = core;
         this.exercise = new core.Exercise();
         this.screen = document.getElementById('screen');
@@ -228,17 +229,14 @@ class ExercisePage {
     }
 }
 
-// Every face of the page's style sheets starts loading at once, so that the
-// document has its faces when the window is first drawn. The core (fetched
-// meanwhile, by the page's hints) is started once the first frame with its
-// texts is on the screen: until then it would only hold that frame back.
-document.fonts.forEach((face) => face.load());
-await firstFrameDrawn();
+// The core (fetched meanwhile, by the page's hints) is started now that the
+// first frame with its texts is on the screen: before, it would only have
+// held that frame back.
 const { default: createCore } = await import('../core/zadacha2core.js');
 const core = await createCore();
 usePixelRule(core.twipsToPixels);
 const windowNames = JSON.parse(core.windowNames());
 const firstDescription = JSON.parse(core.windowDescription(windowNames[0]));
 await loadFonts([firstDescription]);
-new ExercisePage(core, windowNames, firstDescription);
+new ExercisePage(core, await windowFit, windowNames, firstDescription);
 document.documentElement.dataset.ready = 'true';

@@ -24,10 +24,28 @@ export class WindowFit {
         this.column = column;
         this.actualSize = actualSize;
         this.view = null;
+        // Each window's title bar and frame around its client area.
+        this.frames = new WeakMap();
         this.observer = new ResizeObserver(() => this.update());
         this.observer.observe(column);
         addEventListener('resize', () => this.update());
         actualSize?.addEventListener('change', () => this.update());
+        // The header's lines wrap differently in the faces than in the
+        // fallback, which moves the window.
+        document.fonts.addEventListener('loadingdone', () => this.update());
+    }
+
+    // Measured at a window's first fit, while it is at its own size: a
+    // scaled border rounds to whole device pixels, so that a frame measured
+    // on a scaled window would make the scale found depend on the one before.
+    frameOf({ element, client }) {
+        let frame = this.frames.get(element);
+        if (!frame) {
+            frame = { width: element.offsetWidth - client.offsetWidth,
+                height: element.offsetHeight - client.offsetHeight };
+            this.frames.set(element, frame);
+        }
+        return frame;
     }
 
     follow(view) {
@@ -39,11 +57,9 @@ export class WindowFit {
         const view = this.view;
         if (!view || view.element.hidden)
             return;
-        const { element, client } = view;
+        const { element } = view;
         const width = this.column.clientWidth;
-        // The title bar and the frame around the client area.
-        const frameWidth = element.offsetWidth - client.offsetWidth;
-        const frameHeight = element.offsetHeight - client.offsetHeight;
+        const { width: frameWidth, height: frameHeight } = this.frameOf(view);
         const folded = view.widestClient(false).width + frameWidth > width;
         view.setFolded(folded);
         const widest = view.widestClient(folded);
