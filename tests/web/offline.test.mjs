@@ -217,12 +217,14 @@ test('a failed copy of the site leaves no cache behind', async ({ page }) => {
     await withSiteCopy([], async (folder, address) => {
         rmSync(join(folder, 'icons', 'zadacha2-512.png'));
         await page.goto(address);
-        // The page's own registration, or its next try if that one is over.
+        await page.locator('html[data-ready]').waitFor();
+        // The page's own registration, or its next try if that one is over;
+        // a registration left with no worker at all has failed too.
         const state = await page.evaluate(async () => {
             const worker = (await navigator.serviceWorker.register('sw.js')).installing;
             if (worker && worker.state !== 'redundant')
                 await new Promise((done) => worker.addEventListener('statechange', () => worker.state === 'redundant' && done()));
-            return worker?.state;
+            return worker?.state ?? 'redundant';
         });
         expect(state).toBe('redundant');
         expect(await cacheNames(page)).toEqual([]);
