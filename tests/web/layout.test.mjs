@@ -5,8 +5,8 @@
 // at 100 % and at 200 % zoom, scaled up on a laptop's and a desktop's
 // screen, and folded on a phone; captions to the code point; stacking;
 // frames; the statement's row numbers; the faces.
-import { askCore, atOwnSize, control, description, expect, pageDescription, test, twipsToPixels,
-    windowScale } from './fixtures.mjs';
+import { askCore, atOwnSize, control, description, expect, pageDescription, phone, test,
+    twipsToPixels, windowScale } from './fixtures.mjs';
 
 // Shows a window in the state in which the whole table is visible: the
 // main window expanded, or the help window.
@@ -235,6 +235,72 @@ for (const [width, height] of [[1366, 768], [1920, 1080]]) {
             await atOwnSize(page);
             expect(await windowScale(page, 'Form1')).toBe(1);
             expect(scaledWidth / await textWidth()).toBeCloseTo(scale, 1);
+            await context.close();
+        });
+}
+
+// Runs in the page before its own scripts: notes every layout shift, and
+// the time of the frame after the first one drawn with every face loaded
+// (that one may still move, as the faces came in).
+function watchShifts() {
+    window.shifts = [];
+    new PerformanceObserver((list) => {
+        for (const entry of list.getEntries()) {
+            window.shifts.push({ at: entry.startTime, value: entry.value,
+                moved: entry.sources.map(({ node }) => node?.id || node?.className || node?.nodeName) });
+        }
+    }).observe({ type: 'layout-shift', buffered: true });
+    let facesOn = false;
+    const frame = () => {
+        if (facesOn) {
+            window.settledAt = performance.now();
+            return;
+        }
+        facesOn = document.fonts.size > 0
+            && [...document.fonts].every((face) => face.status === 'loaded');
+        requestAnimationFrame(frame);
+    };
+    requestAnimationFrame(frame);
+}
+
+// The first frame, drawn before the core has come, is at the scale at which
+// the page's own window takes its place, whole in view (or at its own size)
+// and within its column; once its faces are on, nothing on the page moves,
+// the takeover included.
+for (const [width, height] of [[1366, 768], [1366, 560], [1920, 1080], [360, 640]]) {
+    test(`at ${width} × ${height} the first frame is drawn as the page's window goes on, nothing moves`,
+        async ({ browser, site }) => {
+            const context = await browser.newContext(width === phone.viewport.width ? phone
+                : { viewport: { width, height }, locale: 'ru-RU' });
+            const page = await context.newPage();
+            await page.addInitScript(watchShifts);
+            let release;
+            const held = new Promise((resolve) => { release = resolve; });
+            await page.route('**/core/zadacha2core.js', async (route) => {
+                await held;
+                await route.continue();
+            });
+            await page.goto(site, { waitUntil: 'commit' });
+            const settledAt = await (await page.waitForFunction(() => window.settledAt)).jsonValue();
+            await expect(page.locator('#Form1.first-frame')).toBeVisible();
+            const firstScale = await windowScale(page, 'Form1');
+            const window = await page.locator('#Form1').boundingBox();
+            const column = await page.locator('#window-column').boundingBox();
+            if (firstScale > 1)
+                expect(window.y + window.height, 'the whole window in view').toBeLessThanOrEqual(height);
+            expect(window.x).toBeGreaterThanOrEqual(column.x);
+            expect(window.x + window.width, 'within its column').toBeLessThanOrEqual(
+                column.x + column.width + 0.01);
+
+            release();
+            await page.locator('html[data-ready]').waitFor();
+            await expect(page.locator('#Form1.first-frame')).toHaveCount(0);
+            expect(await windowScale(page, 'Form1'), 'the scale taken over').toBe(firstScale);
+            // Two frames more, for any shift of the takeover to be noted.
+            await page.evaluate(() => new Promise((done) =>
+                requestAnimationFrame(() => requestAnimationFrame(done))));
+            const shifts = await page.evaluate(() => window.shifts);
+            expect(shifts.filter(({ at }) => at >= settledAt), 'layout shifts').toEqual([]);
             await context.close();
         });
 }
