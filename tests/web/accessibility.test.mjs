@@ -1,29 +1,17 @@
 // SPDX-FileCopyrightText: 2026 Zadacha 2 developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// What a screen reader finds: no WCAG 2.1 A or AA violation (axe-core) on
-// either window or in the information box; the desktop's names, roles and
+// What a screen reader finds: no WCAG 2.2 A or AA violation nor of the best
+// practices (axe-core) on either window or in the information box, light
+// and dark; the desktop's names, roles and
 // descriptions; the announcement after each "Расчет"; a focus ring on
 // every focusable control; legible results in the greyed boxes.
-import { readFile } from 'node:fs/promises';
-import { createRequire } from 'node:module';
+import { askCore, axeResults, axeViolations, control, description, expect, pageDescription, phone,
+    test, wcag21 } from './fixtures.mjs';
 
-import { askCore, control, description, expect, pageDescription, test } from './fixtures.mjs';
-
-const axeSource = await readFile(createRequire(import.meta.url).resolve('axe-core/axe.min.js'),
-    'utf8');
-
-async function axeViolations(page) {
-    await page.evaluate(axeSource);
-    const results = await page.evaluate(() => window.axe.run(document, {
-        runOnly: { type: 'tag',
-            values: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22aa', 'best-practice'] },
-    }));
-    return results.violations.map((violation) => ({
-        rule: violation.id,
-        nodes: violation.nodes.map((node) => node.target.join(' ')),
-    }));
-}
+// WCAG 2.2 A and AA, and axe-core's best practices.
+const wcag22 = [...wcag21, 'wcag22aa', 'best-practice'];
+const pageViolations = (page) => axeViolations(page, { tags: wcag22 });
 
 for (const colorScheme of ['light', 'dark']) {
     test.describe(`${colorScheme} preference`, () => {
@@ -31,28 +19,25 @@ for (const colorScheme of ['light', 'dark']) {
         test('no WCAG 2.2 A or AA violation, nor of axe-core\'s best practices, in every state',
             async ({ exercise }) => {
                 const page = exercise;
-                expect(await axeViolations(page), 'main window, narrow').toEqual([]);
+                expect(await pageViolations(page), 'main window, narrow').toEqual([]);
                 await page.locator('#actual-size').check();
-                expect(await axeViolations(page), 'at its own size').toEqual([]);
+                expect(await pageViolations(page), 'at its own size').toEqual([]);
                 await page.locator('#actual-size').uncheck();
                 await control(page, 'Form1', 'Command6').click();
                 await control(page, 'Form1', 'Command1').click();
-                expect(await axeViolations(page), 'main window, wide, with results').toEqual([]);
+                expect(await pageViolations(page), 'main window, wide, with results').toEqual([]);
                 await control(page, 'Form1', 'Command5').click();
-                expect(await axeViolations(page), 'help window').toEqual([]);
+                expect(await pageViolations(page), 'help window').toEqual([]);
                 await control(page, 'Form2', 'Command2').click();
                 await expect(page.locator('dialog[open]')).toBeVisible();
-                expect(await axeViolations(page), 'information box').toEqual([]);
+                expect(await pageViolations(page), 'information box').toEqual([]);
             });
     });
 }
 
 test('on a 360 × 640 phone with the wide window: text at its own size, targets large enough',
     async ({ browser, site }) => {
-        const context = await browser.newContext({
-            viewport: { width: 360, height: 640 }, deviceScaleFactor: 2, isMobile: true,
-            hasTouch: true, locale: 'ru-RU',
-        });
+        const context = await browser.newContext(phone);
         const page = await context.newPage();
         await page.goto(site);
         await page.locator('html[data-ready]').waitFor();
@@ -67,11 +52,10 @@ test('on a 360 × 640 phone with the wide window: text at its own size, targets 
                 (e) => parseFloat(getComputedStyle(e).fontSize));
             expect(size * scale, row.name).toBeGreaterThanOrEqual(table.fonts[row.font].pixelSize);
         }
-        await page.evaluate(axeSource);
-        const results = await page.evaluate(() => window.axe.run(document,
-            { runOnly: { type: 'rule', values: ['target-size'] } }));
+        const results = await axeResults(page, { rules: ['target-size'] });
         expect(results.violations.flatMap((v) => v.nodes.map((n) => n.target.join(' '))))
             .toEqual([]);
+        // The rule really ran.
         expect(results.passes.length + results.incomplete.length).toBeGreaterThan(0);
         await context.close();
     });
@@ -136,20 +120,6 @@ test('a screen reader meets the input boxes from section 1 down; Tab keeps the t
         await control(page, 'Form1', byTab[0].name).focus();
         await page.keyboard.press('Tab');
         await expect(control(page, 'Form1', byTab[1].name)).toBeFocused();
-    });
-
-test('no WCAG 2.1 A or AA violation on the main window, the help window or the information box',
-    async ({ exercise }) => {
-        const page = exercise;
-        expect(await axeViolations(page), 'main window, narrow').toEqual([]);
-        await control(page, 'Form1', 'Command6').click();
-        await control(page, 'Form1', 'Command1').click();
-        expect(await axeViolations(page), 'main window, wide, with results').toEqual([]);
-        await control(page, 'Form1', 'Command5').click();
-        expect(await axeViolations(page), 'help window').toEqual([]);
-        await control(page, 'Form2', 'Command2').click();
-        await expect(page.locator('dialog[open]')).toBeVisible();
-        expect(await axeViolations(page), 'information box').toEqual([]);
     });
 
 // The accessibility tree's role of each kind of control that the learner

@@ -6,13 +6,7 @@
 // announcement a check, the hints in order, another urn typed into the
 // boxes; with the keyboard only, with taps on a phone, and without a WCAG
 // violation in any of its states.
-import { readFile } from 'node:fs/promises';
-import { createRequire } from 'node:module';
-
-import { control, description, expect, phone, test } from './fixtures.mjs';
-
-const axeSource = await readFile(createRequire(import.meta.url).resolve('axe-core/axe.min.js'),
-    'utf8');
+import { axeViolations, control, description, expect, phone, test } from './fixtures.mjs';
 
 const labels = ['Ваш ответ: Р(А|Н1)', 'Ваш ответ: Р(А|Н2)', 'Ваш ответ: Р(А|Н3)',
     'Ваш ответ: Р(А)', 'Ваш ответ: без перегородок'];
@@ -88,17 +82,6 @@ async function expectVerdicts(page, verdicts) {
 async function expectVerdict(page, index, verdict) {
     await expect(panelOf(page).locator('output').nth(index)).toHaveText(verdict);
     expect((await fieldDescriptions(page))[index]).toMatch(verdict);
-}
-
-async function axeViolations(page) {
-    await page.evaluate(axeSource);
-    const results = await page.evaluate(() => window.axe.run(document, {
-        runOnly: { type: 'tag', values: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa'] },
-    }));
-    return results.violations.map((violation) => ({
-        rule: violation.id,
-        nodes: violation.nodes.map((node) => node.target.join(' ')),
-    }));
 }
 
 for (const [number, urn] of urns.entries()) {

@@ -5,13 +5,7 @@
 // alternative and the tree's list for urns worked out by hand, the picture
 // redrawn at a key, the same draws from the same seed in the page and in the
 // core, no WCAG 2.1 A or AA violation, a phone's screen, nothing animated.
-import { readFile } from 'node:fs/promises';
-import { createRequire } from 'node:module';
-
-import { askCore, control, expect, test } from './fixtures.mjs';
-
-const axeSource = await readFile(createRequire(import.meta.url).resolve('axe-core/axe.min.js'),
-    'utf8');
+import { askCore, axeViolations, control, expect, test } from './fixtures.mjs';
 
 const boxes = ['Text1', 'Text2', 'Text3', 'Text4', 'Text5', 'Text6'];
 
@@ -198,14 +192,9 @@ test('no WCAG 2.1 A or AA violation in the panels after draws', async ({ exercis
     await typeCounts(page, [2, 1, 0, 0, 1, 3]);
     await panel(page, 'ExperimentPanel').getByRole('button', { name: 'Вынуть 10 000 шаров' })
         .click();
-    await page.evaluate(axeSource);
-    const violations = await page.evaluate(() => window.axe.run(
-        ['section[data-panel="UrnPanel"]', 'section[data-panel="ExperimentPanel"]'],
-        { runOnly: { type: 'tag', values: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa'] } }));
-    expect(violations.violations.map((violation) => ({
-        rule: violation.id,
-        nodes: violation.nodes.map((node) => node.target.join(' ')),
-    }))).toEqual([]);
+    expect(await axeViolations(page, {
+        within: ['section[data-panel="UrnPanel"]', 'section[data-panel="ExperimentPanel"]'],
+    })).toEqual([]);
 });
 
 test.describe('on a phone', () => {

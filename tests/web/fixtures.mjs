@@ -6,6 +6,8 @@
 // test run), the page opened and drawn,
 // and the core itself, loaded a second time beside the page, to ask it
 // what the page must show.
+import { readFileSync } from 'node:fs';
+import { createRequire } from 'node:module';
 import { fileURLToPath } from 'node:url';
 
 import { test as base, expect } from '@playwright/test';
@@ -42,6 +44,31 @@ export const test = base.extend({
 });
 
 export { expect };
+
+const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'),
+    'utf8');
+
+// WCAG 2.1 A and AA, as axe-core tags its rules.
+export const wcag21 = ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa'];
+
+// axe-core's results on the page, or on the elements that the selectors of
+// within name: the rules of the tags, or the rules named.
+export async function axeResults(page, { tags = wcag21, rules, within } = {}) {
+    if (!await page.evaluate(() => 'axe' in window))
+        await page.evaluate(axeSource);
+    return page.evaluate(({ tags, rules, within }) => window.axe.run(within ?? document, {
+        runOnly: rules ? { type: 'rule', values: rules } : { type: 'tag', values: tags },
+    }), { tags, rules, within });
+}
+
+// What axe-core finds wrong: each rule broken, with the elements breaking it.
+export async function axeViolations(page, options) {
+    const { violations } = await axeResults(page, options);
+    return violations.map((violation) => ({
+        rule: violation.id,
+        nodes: violation.nodes.map((node) => node.target.join(' ')),
+    }));
+}
 
 // Evaluates fn(argument) in the page, where globalThis.testCore is a
 // fresh instance of the core, apart from the one that the page drives.

@@ -5,14 +5,13 @@
 // to an urn and its copy, and the teacher's sheet printed and read back.
 import { execFileSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
-import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 import { gzipSync } from 'node:zlib';
 
 import { loadCore } from '../../web/offline/nodecore.mjs';
-import { control, expect, test } from './fixtures.mjs';
+import { axeViolations, control, expect, test } from './fixtures.mjs';
 
 const siteDir = process.env.URN_SITE_DIR
     ?? fileURLToPath(new URL('../../build-web/site/', import.meta.url));
@@ -238,17 +237,10 @@ for (const [edition, start, teacherAddress] of [['the site', '/', /\/teacher\.ht
     });
 }
 
-const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'),
-    'utf8');
-
 for (const colorScheme of ['light', 'dark']) {
     test(`no WCAG 2.1 A or AA violation on the teacher's page, ${colorScheme}`, async ({ page }) => {
         await page.emulateMedia({ colorScheme });
         await open(page, '/teacher.html');
-        await page.evaluate(axeSource);
-        const results = await page.evaluate(() => window.axe.run(document, {
-            runOnly: { type: 'tag', values: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa'] },
-        }));
-        expect(results.violations.map(({ id, nodes }) => ({ id, nodes: nodes.length }))).toEqual([]);
+        expect(await axeViolations(page)).toEqual([]);
     });
 }
