@@ -128,9 +128,17 @@ async function firstVisitTransfer()
         return names.length === 1 && (await (await caches.open(names[0])).keys()).length === count;
     }, listed.length, { timeout: 20_000, polling: 100 });
     await context.close();
-    const answers = server.answers();
+    // nginx logs an answer once it has sent it, which may be just after the
+    // browser has it: the log is read again for a few seconds at most.
+    const unansweredIn = (answers) =>
+        listed.filter((path) => !answers.some((answer) => answer.path === path));
+    let answers = server.answers();
+    for (let tries = 0; tries < 50 && unansweredIn(answers).length > 0; ++tries) {
+        await new Promise((done) => setTimeout(done, 100));
+        answers = server.answers();
+    }
     await server.close();
-    const unanswered = listed.filter((path) => !answers.some((answer) => answer.path === path));
+    const unanswered = unansweredIn(answers);
     if (unanswered.length > 0)
         throw new Error(`the first visit did not ask for ${unanswered.join(', ')}`);
     const files = new Map();
