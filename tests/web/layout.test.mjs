@@ -440,23 +440,40 @@ test('frames are groups named by their captions, with the caption set into the b
         }
     });
 
-test('every text is drawn in the page\'s own PT Sans, results and all', async ({ exercise }) => {
-    for (const button of ['Command6', 'Command1', 'Command2', 'Command4'])
-        await control(exercise, 'Form1', button).click();
-    const session = await exercise.context().newCDPSession(exercise);
-    await session.send('DOM.enable');
-    await session.send('CSS.enable');
-    const { root } = await session.send('DOM.getDocument', { depth: -1 });
-    const selector = '.label, .push-button, .frame-caption, .title, .text-box, .working-balloon';
-    const { nodeIds } = await session.send('DOM.querySelectorAll',
-        { nodeId: root.nodeId, selector });
-    expect(nodeIds.length).toBeGreaterThan(20);
-    for (const nodeId of nodeIds) {
-        const { fonts } = await session.send('CSS.getPlatformFontsForNode', { nodeId });
-        for (const font of fonts)
-            expect(font.isCustomFont, `${font.familyName} drawn in a control`).toBe(true);
-    }
-});
+test('every text is drawn in the page\'s own PT Sans, the panels\' controls at their text\'s size',
+    async ({ exercise }) => {
+        for (const button of ['Command6', 'Command1', 'Command2', 'Command4'])
+            await control(exercise, 'Form1', button).click();
+        await expect(exercise.locator('.panels button').first()).toBeVisible();
+        const session = await exercise.context().newCDPSession(exercise);
+        await session.send('DOM.enable');
+        await session.send('CSS.enable');
+        const { root } = await session.send('DOM.getDocument', { depth: -1 });
+        // (The link's address is in the platform's monospace, where 1, l and
+        // I differ.)
+        const selector = '.label, .push-button, .frame-caption, .title, .text-box, .working-balloon, '
+            + '.panels :is(h2, h3, p, label, button, output, li, a):not([data-element="address"])';
+        const { nodeIds } = await session.send('DOM.querySelectorAll',
+            { nodeId: root.nodeId, selector });
+        expect(nodeIds.length).toBeGreaterThan(20);
+        for (const nodeId of nodeIds) {
+            const { fonts } = await session.send('CSS.getPlatformFontsForNode', { nodeId });
+            for (const font of fonts)
+                expect(font.isCustomFont, `${font.familyName} drawn in a control`).toBe(true);
+        }
+        // The panels' buttons and fields at the size of the text around
+        // them, not the platform's small control font.
+        const sizes = await exercise.locator('.panels section').evaluateAll((sections) =>
+            sections.flatMap((section) => [...section.querySelectorAll('button, input')]
+                .map((element) => ({
+                    control: `${section.dataset.panel} ${element.textContent || element.id}`,
+                    size: getComputedStyle(element).fontSize,
+                    text: getComputedStyle(section).fontSize,
+                }))));
+        expect(sizes.length).toBeGreaterThan(5);
+        for (const { control: name, size, text } of sizes)
+            expect(size, name).toBe(text);
+    });
 
 // The colours and spacings that the desktop draws too are the core's look.
 test('outlines, boxes, focus, greyed results, balloon and captions are the core\'s look',
