@@ -452,16 +452,26 @@ test('touch: a tap into a box focuses it for typing, a tap on a button presses i
     });
 
 // The page printed on A4 (Chromium's PDF, read back with poppler's tools):
-// one page with the statement, the results and their working.
-test('printed on A4: one page with the statement, the results and the working',
-    async ({ exercise }) => {
+// one page with the statement, the results and their working, the panels
+// with them; an empty section adds a line to the working and a note to the
+// experiment, and draws fill the plot.
+const printedUrns = [
+    { counts: ['2', '1', '1', '3', '0', '4'], draws: false },
+    { counts: ['2', '1', '0', '0', '1', '3'], draws: false },
+    { counts: ['0', '0', '1', '0', '0', '0'], draws: true },
+];
+for (const { counts, draws } of printedUrns) {
+    test(`printed on A4 for ${counts.join(' ')}${draws ? ' after draws' : ''}: one page with the `
+        + 'statement, the results and the working', async ({ exercise }) => {
         const page = exercise;
         const table = await description(page, 'Form1');
-        await typeCounts(page, ['2', '1', '1', '3', '0', '4']);
+        await typeCounts(page, counts);
         await control(page, 'Form1', 'Command6').click();
-        const expected = await coreAnswers(page, ['2', '1', '1', '3', '0', '4'], ',');
+        const expected = await coreAnswers(page, counts, ',');
         for (const button of calculations)
             await control(page, 'Form1', button).click();
+        if (draws)
+            await page.locator('[data-panel="ExperimentPanel"] [data-element="Draw10000"]').click();
         const folder = mkdtempSync(join(tmpdir(), 'zadacha2-print-'));
         try {
             const pdf = join(folder, 'page.pdf');
@@ -481,6 +491,7 @@ test('printed on A4: one page with the statement, the results and the working',
             rmSync(folder, { recursive: true, force: true });
         }
     });
+}
 
 // The page shows the window's first frame, written by the build, before the
 // core is ready; what is typed into it then is not lost.
