@@ -193,6 +193,29 @@ test('after each "Расчет" the live region says the core\'s announcement',
         }
     });
 
+// "Проверить>" and "<- Стянуть" open and close the right panel: the live
+// region says so once, in the core's words.
+test('the right panel\'s opening and closing are announced once each', async ({ exercise }) => {
+    const page = exercise;
+    const said = await askCore(page, () => {
+        const exercise = new testCore.Exercise();
+        exercise.start('', '0', ',');
+        const announced = (button) => JSON.parse(exercise.handle('Form1', button, true, '', ','))
+            .filter(({ op }) => op === 'announce').map(({ text }) => text);
+        const texts = { opened: announced('Command6'), closed: announced('Command3') };
+        exercise.delete();
+        return texts;
+    });
+    expect(said.opened).toHaveLength(1);
+    expect(said.closed).toHaveLength(1);
+    expect(said.opened).not.toEqual(said.closed);
+    const paragraphs = page.locator('#announcer p');
+    await control(page, 'Form1', 'Command6').click();
+    await expect(paragraphs).toHaveText(said.opened);
+    await control(page, 'Form1', 'Command3').click();
+    await expect(paragraphs).toHaveText(said.closed);
+});
+
 test('a visible focus ring on every focusable control', async ({ exercise }) => {
     const page = exercise;
     for (const windowName of ['Form1', 'Form2']) {
