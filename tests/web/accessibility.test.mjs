@@ -3,9 +3,9 @@
 
 // What a screen reader finds: no WCAG 2.2 A or AA violation nor of the best
 // practices (axe-core) on either window or in the information box, light
-// and dark; the desktop's names, roles and
-// descriptions; the announcement after each "Расчет"; a focus ring on
-// every focusable control; legible results in the greyed boxes.
+// and dark; the desktop's names, roles and descriptions; the announcements
+// after each "Расчет" and of the right panel; a focus ring on every
+// focusable control; legible results in the greyed boxes.
 import { askCore, axeResults, axeViolations, control, description, expect, pageDescription, phone,
     test, wcag21 } from './fixtures.mjs';
 

@@ -8,7 +8,7 @@ import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 
-import { askCore, atOwnSize, control, description, expect, pageDescription, test,
+import { askCore, atOwnSize, control, description, expect, holdBackCore, pageDescription, test,
     phone, twipsToPixels } from './fixtures.mjs';
 
 const inputBoxes = ['Text1', 'Text2', 'Text3', 'Text4', 'Text5', 'Text6'];
@@ -497,12 +497,7 @@ for (const { counts, draws } of printedUrns) {
 // core is ready; what is typed into it then is not lost.
 test('the first frame is drawn before the core is ready, and takes keys already',
     async ({ page }) => {
-        let release;
-        const held = new Promise((resolve) => { release = resolve; });
-        await page.route('**/core/zadacha2core.js', async (route) => {
-            await held;
-            await route.continue();
-        });
+        const release = await holdBackCore(page);
         await page.goto('/', { waitUntil: 'commit' });
         await expect(page.locator('#Form1.first-frame')).toBeVisible();
         await expect(page.locator('html[data-ready]')).toHaveCount(0);

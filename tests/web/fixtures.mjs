@@ -88,6 +88,18 @@ export async function pageDescription(page) {
     return askCore(page, () => JSON.parse(testCore.pageDescription()));
 }
 
+// Holds the core's module back from the page until the function returned
+// is called: the page meanwhile shows only its first frame.
+export async function holdBackCore(page) {
+    let release;
+    const held = new Promise((resolve) => { release = resolve; });
+    await page.route('**/core/zadacha2core.js', async (route) => {
+        await held;
+        await route.continue();
+    });
+    return release;
+}
+
 // The window at its own size, through the page's switch beside it.
 export async function atOwnSize(page) {
     await page.locator('#actual-size').check();

@@ -5,8 +5,8 @@
 // at 100 % and at 200 % zoom, scaled up on a laptop's and a desktop's
 // screen, and folded on a phone; captions to the code point; stacking;
 // frames; the statement's row numbers; the faces.
-import { askCore, atOwnSize, control, description, expect, pageDescription, phone, test,
-    twipsToPixels, windowScale } from './fixtures.mjs';
+import { askCore, atOwnSize, control, description, expect, holdBackCore, pageDescription, phone,
+    test, twipsToPixels, windowScale } from './fixtures.mjs';
 
 // Shows a window in the state in which the whole table is visible: the
 // main window expanded, or the help window.
@@ -274,12 +274,7 @@ for (const [width, height] of [[1366, 768], [1366, 560], [1920, 1080], [360, 640
                 : { viewport: { width, height }, locale: 'ru-RU' });
             const page = await context.newPage();
             await page.addInitScript(watchShifts);
-            let release;
-            const held = new Promise((resolve) => { release = resolve; });
-            await page.route('**/core/zadacha2core.js', async (route) => {
-                await held;
-                await route.continue();
-            });
+            const release = await holdBackCore(page);
             await page.goto(site, { waitUntil: 'commit' });
             const settledAt = await (await page.waitForFunction(() => window.settledAt)).jsonValue();
             await expect(page.locator('#Form1.first-frame')).toBeVisible();
