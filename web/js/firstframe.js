@@ -84,9 +84,14 @@ export function takeOver(view, typeInto) {
 
 // Resolves once the page has drawn a frame with its faces loaded. The
 // faces are asked after only once a frame has begun: asked before, the
-// question alone lays the page out.
-export async function firstFrameDrawn() {
-    await new Promise((resolve) => requestAnimationFrame(resolve));
-    await document.fonts.ready;
-    await new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve)));
+// question alone lays the page out. Asked for by the page and by the hints
+// above, it is waited for once.
+let drawn = null;
+export function firstFrameDrawn() {
+    drawn ??= (async () => {
+        await new Promise((resolve) => requestAnimationFrame(resolve));
+        await document.fonts.ready;
+        await new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve)));
+    })();
+    return drawn;
 }
