@@ -123,22 +123,22 @@ async function firstVisitTransfer()
     // Until the service worker has copied every file it lists.
     const listed = [...readFileSync(join(siteDir, 'sw.js'), 'utf8').matchAll(/^ {4}'\.\/([^']*)',$/gm)]
         .map((match) => `/${match[1]}`);
-    await page.waitForFunction(async (count) => {
+    // Asked here, not with waitForFunction, which takes the promise of an
+    // async predicate for a true answer and so would not wait at all.
+    const copied = (count) => page.evaluate(async (count) => {
         const names = await caches.keys();
         return names.length === 1 && (await (await caches.open(names[0])).keys()).length === count;
-    }, listed.length, { timeout: 20_000, polling: 100 });
-    await context.close();
-    // nginx logs an answer once it has sent it, which may be just after the
-    // browser has it: the log is read again for a few seconds at most.
-    const unansweredIn = (answers) =>
-        listed.filter((path) => !answers.some((answer) => answer.path === path));
-    let answers = server.answers();
-    for (let tries = 0; tries < 50 && unansweredIn(answers).length > 0; ++tries) {
+    }, count);
+    const deadline = Date.now() + 20_000;
+    while (!await copied(listed.length)) {
+        if (Date.now() > deadline)
+            throw new Error('the service worker did not copy the site within 20 s');
         await new Promise((done) => setTimeout(done, 100));
-        answers = server.answers();
     }
+    await context.close();
+    const answers = server.answers();
     await server.close();
-    const unanswered = unansweredIn(answers);
+    const unanswered = listed.filter((path) => !answers.some((answer) => answer.path === path));
     if (unanswered.length > 0)
         throw new Error(`the first visit did not ask for ${unanswered.join(', ')}`);
     const files = new Map();
