@@ -387,6 +387,11 @@ namespace {
             begin("setShown", o.window).key("control").value(o.control);
             json.key("shown").value(o.shown);
         }
+        void operator()(const SetEnabled &o) const
+        {
+            begin("setEnabled", o.window).key("control").value(o.control);
+            json.key("enabled").value(o.enabled);
+        }
         void operator()(const SetClientWidth &o) const
         {
             begin("setClientWidth", o.window).key("twips").value(o.twips);

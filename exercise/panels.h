@@ -66,6 +66,9 @@ public:
 
     // The window's counts changed: typed, or set by the exercise.
     virtual Operations countsChanged(const Exercise &exercise) = 0;
+
+    // What the exercise reveals changed (Exercise::bayesRevealed()).
+    virtual Operations revealedChanged(const Exercise &) { return {}; }
 };
 
 // The page's panels, in the page's order, made new for one exercise.

@@ -199,6 +199,9 @@ export class PanelView {
         case 'setShown':
             this.setShown(operation.control, operation.shown);
             break;
+        case 'setEnabled':
+            this.setEnabled(operation.control, operation.enabled);
+            break;
         case 'setList':
             this.setList(operation.control, operation.items);
             break;
@@ -220,6 +223,12 @@ export class PanelView {
 
     setShown(name, shown) {
         setElementShown(this.control(name), shown);
+    }
+
+    // A field the learner cannot use: the platform's own disabled state,
+    // which greys it, skips it in the tab order and tells a screen reader.
+    setEnabled(name, enabled) {
+        this.control(name).disabled = !enabled;
     }
 
     setList(name, items) {
