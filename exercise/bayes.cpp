@@ -114,8 +114,8 @@ std::string whiteSourcesText(const UrnExperiment &experiment, const urn::UrnCoun
     for (int section = 1; section <= kBayesSections; ++section) {
         const urn::RoundedDecimal share = urn::roundedDecimal(
             urn::Fraction(whites[std::size_t(section - 1)], all), 3, decimalSeparator);
-        text += filledText(" Р(Н{0}|А) {1} {2}",
-            { std::to_string(section), share.isExact ? "=" : "≈", share.text });
+        // An estimate of Р(Нk|А), however exact the share itself.
+        text += filledText(" Р(Н{0}|А) ≈ {1}", { std::to_string(section), share.text });
         if (const std::optional<urn::Fraction> exact = bayesAnswer(section, counts);
             revealed && exact)
             text += filledText(" (точно {0})", { exactAndDecimal(*exact, decimalSeparator) });

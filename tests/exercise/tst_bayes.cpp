@@ -544,12 +544,12 @@ void TestBayes::experimentLine()
     const QString text = qt(*line);
     const QRegularExpression pattern("^Из (\\d+) белых шаров: из секции 1 — 0, из секции 2 — "
                                      "\\1, из секции 3 — 0\\. Доли \\(оценки\\): "
-                                     "Р\\(Н1\\|А\\) = 0; Р\\(Н2\\|А\\) = 1; Р\\(Н3\\|А\\) = 0\\.$");
+                                     "Р\\(Н1\\|А\\) ≈ 0; Р\\(Н2\\|А\\) ≈ 1; Р\\(Н3\\|А\\) ≈ 0\\.$");
     QVERIFY2(pattern.match(text).hasMatch(), qPrintable(text));
     driver.press("ShowAnswers");
     drawn = driver.press("Draw1", "ExperimentPanel");
     line = textOf(drawn, "ExperimentPanel", "WhiteSources");
-    QVERIFY2(qt(*line).endsWith(" (точно 1); Р(Н3|А) = 0 (точно 0)."), line->c_str());
+    QVERIFY2(qt(*line).endsWith(" (точно 1); Р(Н3|А) ≈ 0 (точно 0)."), line->c_str());
 
     // One white ball drawn: "из 1 белого шара".
     PanelDriver one(7);
