@@ -21,6 +21,10 @@ namespace exercise {
 
 inline constexpr int kBayesSections = 3;
 
+// The question, as the panel and the teacher's slips ask it.
+inline constexpr const char *kBayesQuestion
+    = "Шар оказался белым. Какова вероятность, что он из секции 1, 2, 3?";
+
 // Р(Нk|А) for section 1 to 3; none when Р(А) = 0.
 std::optional<urn::Fraction> bayesAnswer(int section, const urn::UrnCounts &counts);
 
@@ -33,6 +37,10 @@ std::string bayesUnanswerable(const urn::UrnCounts &counts);
 // Р(А) = 0. The counts are whole numbers from 0 to 9.
 std::vector<std::string> bayesHintSteps(
     int section, const urn::UrnCounts &counts, std::string_view decimalSeparator);
+
+// The three answers as the teacher's sheet gives them:
+// "Р(Н1|А) = 8/11 ≈ 0,727, Р(Н2|А) = 3/11 ≈ 0,273, Р(Н3|А) = 0".
+std::string bayesAnswersText(const urn::UrnCounts &counts, std::string_view decimalSeparator);
 
 // A white leaf's share of Р(А), "Р(Н1|А) = 8/11"; empty when Р(А) = 0.
 std::string bayesShareText(int section, const urn::UrnCounts &counts);

@@ -38,8 +38,7 @@ namespace {
     static_assert(std::size(kRows) == kBayesSections);
 
     constexpr PanelElement kElements[] = {
-        { "Task", ElementKind::Paragraph,
-            "Шар оказался белым. Какова вероятность, что он из секции 1, 2, 3?" },
+        { "Task", ElementKind::Paragraph, kBayesQuestion },
         { kUnanswerable, ElementKind::Paragraph },
         { "Answer1", ElementKind::Field, "Ваш ответ: Р(Н1|А)", nullptr, kCheckButton },
         { "Verdict1", ElementKind::Output, "", nullptr, "Answer1" },

@@ -322,6 +322,8 @@ namespace {
             return "Picture";
         case ElementKind::Link:
             return "Link";
+        case ElementKind::Checkbox:
+            return "Checkbox";
         }
         return "";
     }

@@ -26,6 +26,9 @@ enum class ElementKind {
     List, // a nested list (SetList)
     Picture, // a drawing with its text alternative (SetPicture)
     Link, // a link to another page of the front end's, named by partner
+    // A labelled check box; its state goes as a field's text does, "1"
+    // ticked and "" not, both ways.
+    Checkbox,
 };
 
 struct PanelElement {

@@ -12,6 +12,8 @@
 #include "experiment.h"
 #include "fraction.h"
 #include "rules.h"
+#include "teacherpanel.h"
+#include "variants.h"
 #include "workedurns.h"
 
 #include <QRegularExpression>
@@ -45,6 +47,9 @@ private slots:
     void experimentLine();
     void sectionsOfTheWhiteBalls_data();
     void sectionsOfTheWhiteBalls();
+    void answersOnTheTeachersSheet_data();
+    void answersOnTheTeachersSheet();
+    void teachersCheckbox();
 };
 
 namespace {
@@ -597,6 +602,76 @@ void TestBayes::sectionsOfTheWhiteBalls()
                            .arg(expected)
                            .arg(4 * deviation)));
     }
+}
+
+void TestBayes::answersOnTheTeachersSheet_data()
+{
+    QTest::addColumn<urn::UrnCounts>("counts");
+    QTest::addColumn<QString>("separator");
+    QTest::addColumn<QString>("answers");
+    QTest::newRow("(2,1) (1,3) (0,4)")
+        << urn::UrnCounts { 2, 1, 1, 3, 0, 4 } << ","
+        << "Р(Н1|А) = 8/11 ≈ 0,727, Р(Н2|А) = 3/11 ≈ 0,273, Р(Н3|А) = 0";
+    QTest::newRow("(1,1) (1,1) (2,0), point")
+        << urn::UrnCounts { 1, 1, 1, 1, 2, 0 } << "."
+        << "Р(Н1|А) = 1/4 = 0.25, Р(Н2|А) = 1/4 = 0.25, Р(Н3|А) = 1/2 = 0.5";
+    QTest::newRow("black balls only")
+        << urn::UrnCounts { 0, 1, 0, 2, 0, 3 } << ","
+        << "Р(Н1|А), Р(Н2|А), Р(Н3|А): нет ответа, в урне нет белого шара";
+}
+
+void TestBayes::answersOnTheTeachersSheet()
+{
+    QFETCH(urn::UrnCounts, counts);
+    QFETCH(QString, separator);
+    QFETCH(QString, answers);
+    QCOMPARE(qt(exercise::bayesAnswersText(counts, separator.toStdString())), answers);
+}
+
+// Ticked, every slip asks the question and every line of the answers ends
+// with the three; unticked, the sheet is as it was.
+void TestBayes::teachersCheckbox()
+{
+    exercise::Exercise teacher;
+    teacher.start({ .seed = 20260105 });
+    const exercise::Operations attached = teacher.attach(exercise::kTeacherPanel);
+    QCOMPARE(textOf(attached, exercise::kTeacherPanel, "bayes"), std::string());
+    const std::optional<std::vector<std::string>> plain
+        = listOf(attached, exercise::kTeacherPanel, "answers");
+    QVERIFY(plain);
+    const auto tick = [&teacher](const char *text) {
+        return teacher.handle({ .window = exercise::kTeacherPanel,
+            .control = "bayes",
+            .kind = exercise::EventKind::TextChanged,
+            .text = text });
+    };
+    const exercise::Operations ticked = tick("1");
+    const std::optional<std::vector<std::string>> lines
+        = listOf(ticked, exercise::kTeacherPanel, "answers");
+    QVERIFY(lines);
+    const std::vector<exercise::VariantCounts> variants = exercise::makeVariants(10, 20260105);
+    QCOMPARE(lines->size(), variants.size());
+    for (std::size_t i = 0; i < variants.size(); ++i) {
+        QCOMPARE(qt(lines->at(i)),
+            qt(plain->at(i) + ", "
+                + exercise::bayesAnswersText(exercise::urnCountsOf(variants[i]), ",")));
+    }
+    int slips = 0;
+    for (const exercise::Operation &operation : ticked) {
+        if (const auto *slip = std::get_if<exercise::SetPicture>(&operation)) {
+            ++slips;
+            QVERIFY(slip->accessibleName.ends_with(exercise::kBayesQuestion));
+            QCOMPARE(slip->drawing.shapes.back().text, exercise::kBayesQuestion);
+            QVERIFY(slip->drawing.shapes.back().coordinates[1] < slip->drawing.height);
+        }
+    }
+    QCOMPARE(slips, 10);
+    // Drawn anew, the box says it is ticked.
+    QCOMPARE(
+        textOf(teacher.attach(exercise::kTeacherPanel), exercise::kTeacherPanel, "bayes"), "1");
+    const exercise::Operations unticked = tick("");
+    QCOMPARE(listOf(unticked, exercise::kTeacherPanel, "answers"), plain);
+    QVERIFY(drawingTexts(unticked, "variant1").find(exercise::kBayesQuestion) == std::string::npos);
 }
 
 QTEST_APPLESS_MAIN(TestBayes)

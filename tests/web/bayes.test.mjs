@@ -246,3 +246,31 @@ for (const colorScheme of ['light', 'dark']) {
             expect(await axeViolations(page), 'shown and revealed').toEqual([]);
         });
 }
+
+test('the teacher\'s page: "Формула Байеса" adds the question to each slip and the answers',
+    async ({ page }) => {
+        await page.goto('/teacher.html');
+        await page.locator('html[data-ready]').waitFor();
+        const box = page.getByRole('checkbox', { name: 'Формула Байеса', exact: true });
+        const answers = page.locator('[data-element="answers"] li');
+        const slip = page.locator('[data-element="variant1"]');
+        await expect(box).not.toBeChecked();
+        await expect(answers.first()).not.toContainText('Р(Н1|А)');
+        const plain = await answers.allTextContents();
+
+        // By keyboard: Space ticks it, and the sheet follows at once.
+        await box.focus();
+        await page.keyboard.press('Space');
+        await expect(box).toBeChecked();
+        await expect(answers.first()).toHaveText(/, Р\(Н1\|А\) = [^,]+, Р\(Н2\|А\) = .+, Р\(Н3\|А\) = /);
+        expect((await answers.allTextContents()).map((line) => line.slice(0, line.indexOf(', Р(Н1|А)'))))
+            .toEqual(plain);
+        await expect(slip).toHaveAttribute('aria-label',
+            /\. Шар оказался белым\. Какова вероятность, что он из секции 1, 2, 3\?$/);
+        await expect(slip.locator('text').last()).toHaveText(
+            'Шар оказался белым. Какова вероятность, что он из секции 1, 2, 3?');
+        expect(await axeViolations(page), 'ticked').toEqual([]);
+
+        await box.click();
+        await expect(answers).toHaveText(plain);
+    });

@@ -116,6 +116,21 @@ export class PanelView {
             this.elements.set(element.name, input);
             return node;
         }
+        case 'Checkbox': {
+            node = document.createElement('div');
+            node.className = 'panel-checkbox';
+            const box = document.createElement('input');
+            box.id = id;
+            box.type = 'checkbox';
+            box.addEventListener('change', () => onEvent(element.name, false,
+                box.checked ? '1' : ''));
+            const label = document.createElement('label');
+            label.textContent = element.text;
+            label.htmlFor = id;
+            node.append(box, label);
+            this.elements.set(element.name, box);
+            return node;
+        }
         case 'Button':
             node = document.createElement('button');
             node.type = 'button';
@@ -214,7 +229,11 @@ export class PanelView {
     }
 
     setText(name, text) {
-        setElementText(this.control(name), text);
+        const element = this.control(name);
+        if (element.type === 'checkbox')
+            element.checked = text !== '';
+        else
+            setElementText(element, text);
     }
 
     setDescription(name, text) {
