@@ -254,6 +254,10 @@ test('the teacher\'s page: "Формула Байеса" adds the question to ea
         const box = page.getByRole('checkbox', { name: 'Формула Байеса', exact: true });
         const answers = page.locator('[data-element="answers"] li');
         const slip = page.locator('[data-element="variant1"]');
+        // A fixed sheet: its first urn has white balls.
+        await page.getByLabel('Зерно', { exact: true }).fill('20260903');
+        await page.getByLabel('Зерно', { exact: true }).press('Enter');
+        await expect(page.getByRole('status')).toHaveText(/зерно 20260903\.$/);
         await expect(box).not.toBeChecked();
         await expect(answers.first()).not.toContainText('Р(Н1|А)');
         const plain = await answers.allTextContents();
@@ -262,7 +266,7 @@ test('the teacher\'s page: "Формула Байеса" adds the question to ea
         await box.focus();
         await page.keyboard.press('Space');
         await expect(box).toBeChecked();
-        await expect(answers.first()).toHaveText(/, Р\(Н1\|А\) = [^,]+, Р\(Н2\|А\) = .+, Р\(Н3\|А\) = /);
+        await expect(answers.first()).toHaveText(/, Р\(Н1\|А\) = .+, Р\(Н2\|А\) = .+, Р\(Н3\|А\) = .+$/);
         expect((await answers.allTextContents()).map((line) => line.slice(0, line.indexOf(', Р(Н1|А)'))))
             .toEqual(plain);
         await expect(slip).toHaveAttribute('aria-label',
