@@ -42,4 +42,15 @@ Fraction pooledFraction(const UrnCounts &c)
     return Fraction(white, all);
 }
 
+std::optional<Fraction> sectionGivenWhiteFraction(const UrnCounts &c, int section)
+{
+    const double counts[] = { c.White1, c.Black1, c.White2, c.Black2, c.White3, c.Black3 };
+    const Fraction total = totalFraction(c);
+    if (total.numerator() == 0 || section < 1 || section > 3)
+        return std::nullopt;
+    // (1/3 p) / (1/3 (p1 + p2 + p3)) = p / (p1 + p2 + p3) = p / (3 P(A)).
+    const Fraction p = sectionFraction(counts[2 * section - 2], counts[2 * section - 1]);
+    return Fraction(p.numerator() * total.denominator(), p.denominator() * 3 * total.numerator());
+}
+
 } // namespace urn

@@ -6,6 +6,8 @@
 #include "fraction.h"
 #include "urncounts.h"
 
+#include <optional>
+
 namespace urn {
 
 // The three results of probability.h as exact fractions, for the working
@@ -20,5 +22,10 @@ Fraction totalFraction(const UrnCounts &counts);
 
 // All white balls over all balls; 0 for an empty urn.
 Fraction pooledFraction(const UrnCounts &counts);
+
+// Bayes' formula: given that the ball drawn is white, the probability that
+// it came from section (1 to 3), P(Hk|A) = P(Hk) P(A|Hk) / P(A); the three
+// sum to 1. None when P(A) = 0: no white ball can be drawn.
+std::optional<Fraction> sectionGivenWhiteFraction(const UrnCounts &counts, int section);
 
 } // namespace urn

@@ -65,6 +65,7 @@ void UrnExperiment::draw(std::int64_t count)
 
         ++m_partitioned.draws;
         m_partitioned.whites += draw.partitionedWhite;
+        m_whitesBySection[std::size_t(section)] += draw.partitionedWhite;
         ++m_pooled.draws;
         m_pooled.whites += draw.pooledWhite;
         if (m_partitioned.draws == m_nextSample) {

@@ -60,6 +60,12 @@ public:
     const Tally &partitioned() const noexcept { return m_partitioned; }
     const Tally &pooled() const noexcept { return m_pooled; }
     const std::optional<Draw> &lastDraw() const noexcept { return m_last; }
+    // The white balls of the partitioned draws by the section they came
+    // from: they sum to partitioned().whites.
+    const std::array<std::int64_t, 3> &whitesBySection() const noexcept
+    {
+        return m_whitesBySection;
+    }
 
     // The running shares at 1, 2, … 10 draws, then at counts some 12 %
     // apart (about 20 a decade), so that a plot of them over any number of
@@ -83,6 +89,7 @@ private:
     urn::RandomDraws m_random;
     Tally m_partitioned;
     Tally m_pooled;
+    std::array<std::int64_t, 3> m_whitesBySection {};
     std::optional<Draw> m_last;
     std::vector<SharePoint> m_trace;
     std::int64_t m_nextSample = 1;

@@ -3,6 +3,7 @@
 
 #include "experimentpanel.h"
 
+#include "bayes.h"
 #include "exactprobability.h"
 #include "pieces.h"
 #include "rules.h"
@@ -23,6 +24,7 @@ namespace {
     constexpr const char *kPartitionedLimit = "PartitionedLimit";
     constexpr const char *kPooled = "Pooled";
     constexpr const char *kPooledLimit = "PooledLimit";
+    constexpr const char *kWhiteSources = "WhiteSources";
     constexpr const char *kLastDraw = "LastDraw";
     constexpr const char *kPlot = "Plot";
 
@@ -58,6 +60,7 @@ namespace {
         { kPartitionedLimit, ElementKind::Paragraph },
         { kPooled, ElementKind::Status },
         { kPooledLimit, ElementKind::Paragraph },
+        { kWhiteSources, ElementKind::Status },
         { kLastDraw, ElementKind::Paragraph },
         { kPlot, ElementKind::Picture },
     };
@@ -144,6 +147,14 @@ Operations ExperimentPanel::countsChanged(const Exercise &exercise)
     return shown(exercise, hadDraws);
 }
 
+Operations ExperimentPanel::revealedChanged(const Exercise &exercise)
+{
+    Operations operations;
+    addText(operations, kExperimentPanel, kWhiteSources,
+        whiteSourcesText(current(exercise), exercise.counts(), true, exercise.decimalSeparator()));
+    return operations;
+}
+
 Operations ExperimentPanel::handle(const Event &event, Exercise &exercise)
 {
     if (event.kind != EventKind::Pressed)
@@ -195,6 +206,8 @@ Operations ExperimentPanel::shown(const Exercise &exercise, bool withStatus)
             statusText("С перегородками", experiment.partitioned(), separator));
         addText(operations, kExperimentPanel, kPooled,
             statusText("Без перегородок", experiment.pooled(), separator));
+        addText(operations, kExperimentPanel, kWhiteSources,
+            whiteSourcesText(experiment, exercise.counts(), exercise.bayesRevealed(), separator));
     }
     addText(operations, kExperimentPanel, kPartitionedLimit,
         joined({ "Доля приближается к Р(А) = ", exactAndDecimal(limits.partitioned, separator) }));

@@ -322,6 +322,8 @@ namespace {
             return "Picture";
         case ElementKind::Link:
             return "Link";
+        case ElementKind::Checkbox:
+            return "Checkbox";
         }
         return "";
     }
@@ -386,6 +388,11 @@ namespace {
         {
             begin("setShown", o.window).key("control").value(o.control);
             json.key("shown").value(o.shown);
+        }
+        void operator()(const SetEnabled &o) const
+        {
+            begin("setEnabled", o.window).key("control").value(o.control);
+            json.key("enabled").value(o.enabled);
         }
         void operator()(const SetClientWidth &o) const
         {

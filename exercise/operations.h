@@ -52,6 +52,13 @@ struct SetShown {
     bool shown = true;
 };
 
+// Whether the learner can use a control; one that cannot is greyed, out of
+// the focus sequence, and said to be unavailable.
+struct SetEnabled {
+    std::string window, control;
+    bool enabled = true;
+};
+
 struct SetClientWidth {
     std::string window;
     int twips = 0;
@@ -130,8 +137,8 @@ struct CopyText {
     std::string window, control;
 };
 
-using Operation = std::variant<SetText, SetDescription, SetShown, SetClientWidth, ShowWindow,
-    OpenDialog, Announce, ShowWorking, SetList, SetPicture, SetAddress, CopyText>;
+using Operation = std::variant<SetText, SetDescription, SetShown, SetEnabled, SetClientWidth,
+    ShowWindow, OpenDialog, Announce, ShowWorking, SetList, SetPicture, SetAddress, CopyText>;
 using Operations = std::vector<Operation>;
 
 } // namespace exercise

@@ -3,6 +3,7 @@
 
 #include "panels.h"
 
+#include "bayespanel.h"
 #include "checkpanel.h"
 #include "experimentpanel.h"
 #include "linkpanel.h"
@@ -19,6 +20,7 @@ std::vector<std::unique_ptr<PanelRules>> makePanels()
     // The learner's own work first, then what is handed out: the link to
     // this urn, and the teacher's page (a page of its own).
     panels.push_back(std::make_unique<CheckPanel>());
+    panels.push_back(std::make_unique<BayesPanel>());
     // The urn's picture marks the experiment's last draw.
     auto experiment = std::make_unique<ExperimentPanel>();
     panels.push_back(std::make_unique<UrnPanel>(*experiment));

@@ -26,6 +26,9 @@ enum class ElementKind {
     List, // a nested list (SetList)
     Picture, // a drawing with its text alternative (SetPicture)
     Link, // a link to another page of the front end's, named by partner
+    // A labelled check box; its state goes as a field's text does, "1"
+    // ticked and "" not, both ways.
+    Checkbox,
 };
 
 struct PanelElement {
@@ -66,6 +69,9 @@ public:
 
     // The window's counts changed: typed, or set by the exercise.
     virtual Operations countsChanged(const Exercise &exercise) = 0;
+
+    // What the exercise reveals changed (Exercise::bayesRevealed()).
+    virtual Operations revealedChanged(const Exercise &) { return {}; }
 };
 
 // The page's panels, in the page's order, made new for one exercise.

@@ -221,8 +221,20 @@ Operations Exercise::inputChanged(std::string_view box, std::string_view text)
 
 void Exercise::countsChanged(Operations &operations)
 {
+    m_bayesRevealed = false; // revealed for the counts that were
     for (PanelRules *panel : m_attached)
         append(operations, panel->countsChanged(*this));
+}
+
+Operations Exercise::revealBayes()
+{
+    Operations operations;
+    if (m_bayesRevealed)
+        return operations;
+    m_bayesRevealed = true;
+    for (PanelRules *panel : m_attached)
+        append(operations, panel->revealedChanged(*this));
+    return operations;
 }
 
 Operations Exercise::pressInMainWindow(std::string_view button)

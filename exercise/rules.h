@@ -88,6 +88,12 @@ public:
     // The decimal separator of the event being handled.
     std::string_view decimalSeparator() const { return m_decimalSeparator; }
 
+    // Whether the tree and "Опыт" show Р(Нk|А): once "Формула Байеса" was
+    // answered right or its answers shown, until a count changes.
+    bool bayesRevealed() const { return m_bayesRevealed; }
+    // Reveals them: what every panel drawn shows now.
+    Operations revealBayes();
+
 private:
     Operations inputChanged(std::string_view box, std::string_view text);
     Operations pressInMainWindow(std::string_view button);
@@ -104,6 +110,7 @@ private:
     std::uint64_t m_seed = 0;
     std::string m_pageAddress;
     std::string m_decimalSeparator = ",";
+    bool m_bayesRevealed = false;
     std::vector<std::unique_ptr<PanelRules>> m_panels;
     std::vector<PanelRules *> m_attached; // drawn by the front end
 };

@@ -3,7 +3,9 @@
 
 #include "teacherpanel.h"
 
+#include "bayes.h"
 #include "link.h"
+#include "pieces.h"
 #include "rules.h"
 
 #include <cstdint>
@@ -17,6 +19,7 @@ namespace {
 
     constexpr const char *kCountField = "count";
     constexpr const char *kSeedField = "seed";
+    constexpr const char *kBayesBox = "bayes";
     constexpr const char *kCompose = "compose";
     constexpr const char *kStatus = "status";
     constexpr const char *kAnswersHeading = "answersHeading";
@@ -66,6 +69,7 @@ namespace {
         { "formHeading", ElementKind::Heading, "Варианты для класса" },
         { kCountField, ElementKind::Field, "Число вариантов", nullptr, kCompose },
         { kSeedField, ElementKind::Field, "Зерно", nullptr, kCompose },
+        { kBayesBox, ElementKind::Checkbox, "Формула Байеса" },
         { kCompose, ElementKind::Button, "Составить" },
         { kStatus, ElementKind::Status, "" },
         { "back", ElementKind::Link, "К задаче", nullptr, "index" },
@@ -174,7 +178,8 @@ Operations TeacherPanel::attached(const Exercise &exercise)
     m_countText = kDefaultCount;
     m_seedText = std::to_string(exercise.seed());
     Operations operations { SetText { kTeacherPanel, kCountField, m_countText },
-        SetText { kTeacherPanel, kSeedField, m_seedText } };
+        SetText { kTeacherPanel, kSeedField, m_seedText },
+        SetText { kTeacherPanel, kBayesBox, m_withBayes ? "1" : "" } };
     Operations sheet = compose(exercise, m_countText, m_seedText);
     operations.insert(operations.end(), sheet.begin(), sheet.end());
     return operations;
@@ -187,7 +192,11 @@ Operations TeacherPanel::handle(const Event &event, Exercise &exercise)
             m_countText = event.text;
         else if (event.control == kSeedField)
             m_seedText = event.text;
-        return {};
+        // The sheet follows the box at once.
+        if (event.control != kBayesBox)
+            return {};
+        m_withBayes = !event.text.empty();
+        return compose(exercise, m_countText, m_seedText);
     }
     if (event.control != kCompose)
         return {};
@@ -221,9 +230,21 @@ Operations TeacherPanel::compose(
             const VariantCounts &counts = variants[std::size_t(number - 1)];
             const std::string link
                 = exercise.pageAddress() + linkFragment({ counts, std::nullopt });
-            operations.emplace_back(SetPicture { kTeacherPanel, name,
-                variantDescription(number, counts, link), variantDrawing(number, counts, link) });
-            answers.push_back({ 0, answerLine(number, counts, exercise.decimalSeparator()) });
+            std::string description = variantDescription(number, counts, link);
+            Drawing slip = variantDrawing(number, counts, link);
+            std::string answerText = answerLine(number, counts, exercise.decimalSeparator());
+            if (m_withBayes) {
+                // The question below the link, and its answers after the others.
+                description += joined({ ". ", kBayesQuestion });
+                slip.height += 18;
+                addShape(
+                    slip, ShapeKind::Text, { kUrnLeft, slip.height - 8 }, "count", kBayesQuestion);
+                answerText
+                    += ", " + bayesAnswersText(urnCountsOf(counts), exercise.decimalSeparator());
+            }
+            addPicture(
+                operations, kTeacherPanel, name.c_str(), std::move(description), std::move(slip));
+            answers.push_back({ 0, std::move(answerText) });
         }
         operations.emplace_back(SetShown { kTeacherPanel, name, shown });
     }

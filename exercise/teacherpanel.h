@@ -31,6 +31,7 @@ private:
     // The fields' texts as typed, read when "Составить" is pressed.
     std::string m_countText;
     std::string m_seedText;
+    bool m_withBayes = false; // "Формула Байеса" ticked: its question and answers too
 };
 
 // A variant's urn drawn: its title, the three sections with their balls,

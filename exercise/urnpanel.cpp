@@ -3,6 +3,7 @@
 
 #include "urnpanel.h"
 
+#include "bayes.h"
 #include "exactprobability.h"
 #include "experiment.h"
 #include "experimentpanel.h"
@@ -70,13 +71,17 @@ namespace {
 
 } // namespace
 
-std::vector<ListItem> probabilityTree(const urn::UrnCounts &counts)
+std::vector<ListItem> probabilityTree(const urn::UrnCounts &counts, bool withShares)
 {
     std::vector<ListItem> items { { 0, "Начало: секция выбирается наугад" } };
     for (const Branch &branch : branches(counts)) {
         const std::string number = std::to_string(branch.number);
         items.push_back({ 1, "Н" + number + ": 1/3 — секция " + number });
-        items.push_back({ 2, leafText("белый", branch, branch.whiteFraction, branch.whiteLeaf()) });
+        std::string white = leafText("белый", branch, branch.whiteFraction, branch.whiteLeaf());
+        if (const std::string share = bayesShareText(branch.number, counts);
+            withShares && !share.empty())
+            white += "; доля в Р(А): " + share;
+        items.push_back({ 2, std::move(white) });
         items.push_back(
             { 2, leafText("черный", branch, branch.blackFraction, branch.blackLeaf()) });
     }
@@ -94,7 +99,7 @@ std::string treeTotal(const urn::UrnCounts &counts)
     return text + " = " + urn::fractionText(urn::totalFraction(counts));
 }
 
-Drawing treeDrawing(const urn::UrnCounts &counts)
+Drawing treeDrawing(const urn::UrnCounts &counts, bool withShares)
 {
     // Leaves 32 apart, each Нi midway between its two.
     constexpr double kLeafStep = 32;
@@ -128,6 +133,9 @@ Drawing treeDrawing(const urn::UrnCounts &counts)
             text(kLeafX, leafY + 5, j == 0 ? "tree-white" : "tree-label", leaves[j].name);
             text(kLeafX + 54, leafY + 5, "tree-fraction", "= " + urn::fractionText(leaves[j].leaf));
         }
+        if (const std::string share = bayesShareText(branch.number, counts);
+            withShares && !share.empty())
+            text(kLeafX, y - 0.5 * kLeafStep + 19, "tree-fraction", share);
         if (branch.empty())
             text(kHypothesisX - 4, y + 20, "urn-empty", "пусто");
     }
@@ -159,6 +167,11 @@ Operations UrnPanel::countsChanged(const Exercise &exercise)
     return drawn(exercise);
 }
 
+Operations UrnPanel::revealedChanged(const Exercise &exercise)
+{
+    return drawn(exercise);
+}
+
 Operations UrnPanel::drawn(const Exercise &exercise) const
 {
     const urn::UrnCounts &counts = exercise.counts();
@@ -168,8 +181,9 @@ Operations UrnPanel::drawn(const Exercise &exercise) const
     Operations operations;
     addPicture(
         operations, kUrnPanel, kUrnPicture, urnDescription(balls, last), urnDrawing(balls, last));
-    addPicture(operations, kUrnPanel, kTreePicture, kTreePictureText, treeDrawing(counts));
-    operations.emplace_back(SetList { kUrnPanel, kTree, probabilityTree(counts) });
+    const bool shares = exercise.bayesRevealed();
+    addPicture(operations, kUrnPanel, kTreePicture, kTreePictureText, treeDrawing(counts, shares));
+    operations.emplace_back(SetList { kUrnPanel, kTree, probabilityTree(counts, shares) });
     addText(operations, kUrnPanel, kTreeTotal, treeTotal(counts));
     return operations;
 }

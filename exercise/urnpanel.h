@@ -33,6 +33,7 @@ public:
     Operations attached(const Exercise &exercise) override;
     Operations handle(const Event &event, Exercise &exercise) override;
     Operations countsChanged(const Exercise &exercise) override;
+    Operations revealedChanged(const Exercise &exercise) override;
 
 private:
     Operations drawn(const Exercise &exercise) const;
@@ -41,10 +42,11 @@ private:
 };
 
 // The tree's items: the start, each Нi with its 1/3, and under it the white
-// and the black leaf with the section's fraction and the product.
-std::vector<ListItem> probabilityTree(const urn::UrnCounts &counts);
+// and the black leaf with the section's fraction and the product; with
+// shares, each white leaf's share of Р(А) too, Р(Нk|А) (bayes.h).
+std::vector<ListItem> probabilityTree(const urn::UrnCounts &counts, bool withShares = false);
 // "Р(А) = 2/9 + 1/12 + 0 = 11/36": the white leaves summed.
 std::string treeTotal(const urn::UrnCounts &counts);
-Drawing treeDrawing(const urn::UrnCounts &counts);
+Drawing treeDrawing(const urn::UrnCounts &counts, bool withShares = false);
 
 } // namespace exercise

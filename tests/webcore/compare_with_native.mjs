@@ -6,9 +6,10 @@
 // for every urn of counts 0 to 9 with the decimal separators ",", "." and
 // "٫", every caption, result text, working and announcement, byte for byte;
 // and the draws of the experiment from a fixed seed, with all that the
-// panels show of them; and the panels' answers to a session of events:
-// "Проверь себя" checking a table of answers, hinting, and drawing other
-// urns for fixed seeds.
+// panels show of them (the white balls by section among them); and the
+// panels' answers to a session of events: "Проверь себя" checking a table
+// of answers, hinting, and drawing other urns for fixed seeds, and
+// "Формула Байеса" checked, hinted and shown on those urns.
 // The native lines come from exercisestream (see there for their order);
 // the urns are parted among worker threads, each comparing its share with
 // the native tool's stream as it comes.
@@ -217,12 +218,14 @@ function compareExperiment(core, tool) {
   for (const counts of kExperimentUrns) {
     const exercise = new core.Exercise();
     wasm.push(exercise.start('', kExperimentSeed, ','));
-    for (const panel of ['UrnPanel', 'ExperimentPanel'])
+    for (const panel of ['UrnPanel', 'ExperimentPanel', 'BayesPanel'])
       wasm.push(exercise.attach(panel));
     counts.forEach((count, i) =>
       wasm.push(exercise.handle('Form1', kInputs[i], false, String(count), ',')));
     for (const button of kExperimentPresses)
       wasm.push(exercise.handle('ExperimentPanel', button, true, '', ','));
+    wasm.push(exercise.handle('BayesPanel', 'ShowAnswers', true, '', ','));
+    wasm.push(exercise.handle('ExperimentPanel', 'Draw10000', true, '', ','));
     exercise.delete();
   }
   if (lines.length !== wasm.length + 1)
@@ -243,6 +246,9 @@ const kAnswers = ['2/3', ' 4 / 6 ', '0,67', '0.66', '0,7', '66,7 %', '67%', '1',
   '0,388888', '1/3', '0,5', '−0,25', '25 %', '99999999999999999999999', '0,3055', '3/11'];
 const kSeeds = ['0', '1', '20260103', '18446744073709551615'];
 const kCheckPanel = 'CheckYourself';
+const kBayesPanel = 'BayesPanel';
+// Typed three at a time into "Формула Байеса" after the five of "Проверь себя".
+const kBayesAnswers = ['1/3', '0,5', '0', '2/5', '1', '27 %'];
 
 // The session, as exercisestream's "events" reads it: per seed a start,
 // the panel drawn, then other urns, each answered, checked and hinted.
@@ -251,6 +257,7 @@ function panelEvents() {
   for (const seed of kSeeds) {
     events.push(['start', seed, ',']);
     events.push(['attach', kCheckPanel]);
+    events.push(['attach', kBayesPanel]);
     for (let draw = 0; draw < 4; ++draw) {
       events.push(['handle', kCheckPanel, 'NewUrn', 'pressed', '', ',']);
       kAnswers.forEach((answer, i) => {
@@ -263,6 +270,11 @@ function panelEvents() {
       });
       for (let press = 0; press < 5; ++press)
         events.push(['handle', kCheckPanel, 'Hint', 'pressed', '', ',']);
+      const separator = kSeparators[draw % kSeparators.length];
+      kBayesAnswers.slice(draw % 3, draw % 3 + 3).forEach((answer, i) =>
+        events.push(['handle', kBayesPanel, `Answer${i + 1}`, 'text', answer, ',']));
+      for (const button of ['Check', 'Hint', 'Hint', 'ShowAnswers'])
+        events.push(['handle', kBayesPanel, button, 'pressed', '', separator]);
     }
   }
   return events;
@@ -308,7 +320,7 @@ async function main() {
   const experiment = compareExperiment(core, tool);
   failures.push(...experiment.failures);
   if (experiment.failures.length === 0)
-    console.log(`experiment: the same draws, shares, urns and plots for ${kExperimentUrns.length} urns`);
+    console.log(`experiment: the same draws, shares, white balls by section, urns and plots for ${kExperimentUrns.length} urns`);
   const panelFailures = comparePanelEvents(core, tool);
   if (panelFailures.length === 0)
     console.log(`panels: the same answers to ${panelEvents().length} events`);

@@ -16,9 +16,11 @@
 //     with each decimal separator;
 //   exercisestream experiment
 //     for a few urns, in an exercise started with a fixed seed, both
-//     panels of the experiment drawn, then the counts typed and each of
-//     the experiment's buttons pressed in turn: the draws, their shares,
-//     the urn and the plot;
+//     panels of the experiment and "Формула Байеса" drawn, then the
+//     counts typed and each of the experiment's buttons pressed in turn,
+//     then the answers of "Формула Байеса" shown and more balls drawn: the
+//     draws, their shares, the white balls by section, the urn and the
+//     plot;
 //   exercisestream events
 //     for each line of its input, tab-separated, one line of operations:
 //       start SEED SEPARATOR
@@ -142,7 +144,7 @@ int experiment()
     for (const std::array<int, 6> &counts : kExperimentUrns) {
         exercise::Exercise exercise;
         line(out, exercise::operationsJson(exercise.start({ .seed = kExperimentSeed })));
-        for (const char *panel : { "UrnPanel", "ExperimentPanel" })
+        for (const char *panel : { "UrnPanel", "ExperimentPanel", "BayesPanel" })
             line(out, exercise::operationsJson(exercise.attach(panel)));
         for (std::size_t i = 0; i < counts.size(); ++i) {
             const std::string text(1, char('0' + counts[i]));
@@ -156,6 +158,13 @@ int experiment()
             line(out,
                 exercise::operationsJson(
                     exercise.handle({ .window = "ExperimentPanel", .control = button })));
+        // Р(Нk|А) revealed beside the white balls by section.
+        line(out,
+            exercise::operationsJson(
+                exercise.handle({ .window = "BayesPanel", .control = "ShowAnswers" })));
+        line(out,
+            exercise::operationsJson(
+                exercise.handle({ .window = "ExperimentPanel", .control = "Draw10000" })));
     }
     flush(out);
     return 0;

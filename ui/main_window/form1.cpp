@@ -165,6 +165,10 @@ void Form1::apply(const exercise::Operations &operations, windowshowing::ShownBy
                     if (QWidget *control = controlOf(o.window, o.control))
                         control->setVisible(o.shown);
                 },
+                [&](const exercise::SetEnabled &o) {
+                    if (QWidget *control = controlOf(o.window, o.control))
+                        control->setEnabled(o.enabled);
+                },
                 [&](const exercise::SetClientWidth &o) {
                     if (o.window == exercise::mainWindow().name) {
                         appearance::setFixedClientSize(

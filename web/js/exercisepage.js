@@ -157,6 +157,9 @@ class ExercisePage {
             case 'setShown':
                 this.view(operation.window)?.setShown(operation.control, operation.shown);
                 break;
+            case 'setEnabled':
+                this.panels.get(operation.window)?.setEnabled(operation.control, operation.enabled);
+                break;
             case 'setClientWidth':
                 this.windows.get(operation.window)?.setClientWidth(operation.twips);
                 break;

@@ -116,6 +116,21 @@ export class PanelView {
             this.elements.set(element.name, input);
             return node;
         }
+        case 'Checkbox': {
+            node = document.createElement('div');
+            node.className = 'panel-checkbox';
+            const box = document.createElement('input');
+            box.id = id;
+            box.type = 'checkbox';
+            box.addEventListener('change', () => onEvent(element.name, false,
+                box.checked ? '1' : ''));
+            const label = document.createElement('label');
+            label.textContent = element.text;
+            label.htmlFor = id;
+            node.append(box, label);
+            this.elements.set(element.name, box);
+            return node;
+        }
         case 'Button':
             node = document.createElement('button');
             node.type = 'button';
@@ -199,6 +214,9 @@ export class PanelView {
         case 'setShown':
             this.setShown(operation.control, operation.shown);
             break;
+        case 'setEnabled':
+            this.setEnabled(operation.control, operation.enabled);
+            break;
         case 'setList':
             this.setList(operation.control, operation.items);
             break;
@@ -211,7 +229,11 @@ export class PanelView {
     }
 
     setText(name, text) {
-        setElementText(this.control(name), text);
+        const element = this.control(name);
+        if (element.type === 'checkbox')
+            element.checked = text !== '';
+        else
+            setElementText(element, text);
     }
 
     setDescription(name, text) {
@@ -220,6 +242,12 @@ export class PanelView {
 
     setShown(name, shown) {
         setElementShown(this.control(name), shown);
+    }
+
+    // A field the learner cannot use: the platform's own disabled state,
+    // which greys it, skips it in the tab order and tells a screen reader.
+    setEnabled(name, enabled) {
+        this.control(name).disabled = !enabled;
     }
 
     setList(name, items) {

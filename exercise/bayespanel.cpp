@@ -1,0 +1,265 @@
+// SPDX-FileCopyrightText: 2026 Zadacha 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "bayespanel.h"
+
+#include "answercheck.h"
+#include "pieces.h"
+#include "rules.h"
+#include "shareplot.h"
+
+#include <algorithm>
+#include <iterator>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace exercise {
+
+namespace {
+
+    constexpr const char *kCheckButton = "Check";
+    constexpr const char *kHintButton = "Hint";
+    constexpr const char *kShowButton = "ShowAnswers";
+    constexpr const char *kUnanswerable = "Unanswerable";
+    constexpr const char *kStatus = "Status";
+    constexpr const char *kHints = "Hints";
+
+    // Each section's field and the verdict beside it.
+    struct AnswerRow {
+        const char *field;
+        const char *verdict;
+    };
+    constexpr AnswerRow kRows[] = {
+        { "Answer1", "Verdict1" },
+        { "Answer2", "Verdict2" },
+        { "Answer3", "Verdict3" },
+    };
+    static_assert(std::size(kRows) == kBayesSections);
+
+    constexpr PanelElement kElements[] = {
+        { "Task", ElementKind::Paragraph, kBayesQuestion },
+        { kUnanswerable, ElementKind::Paragraph },
+        { "Answer1", ElementKind::Field, "Ваш ответ: Р(Н1|А)", nullptr, kCheckButton },
+        { "Verdict1", ElementKind::Output, "", nullptr, "Answer1" },
+        { "Answer2", ElementKind::Field, "Ваш ответ: Р(Н2|А)", nullptr, kCheckButton },
+        { "Verdict2", ElementKind::Output, "", nullptr, "Answer2" },
+        { "Answer3", ElementKind::Field, "Ваш ответ: Р(Н3|А)", nullptr, kCheckButton },
+        { "Verdict3", ElementKind::Output, "", nullptr, "Answer3" },
+        { kCheckButton, ElementKind::Button, "Проверить ответы" },
+        { kHintButton, ElementKind::Button, "Подсказка" },
+        { kShowButton, ElementKind::Button, "Показать ответы" },
+        { kStatus, ElementKind::Status },
+        { kHints, ElementKind::List, "", "Подсказки" },
+    };
+    constexpr PanelDescription kDescription { kBayesPanel, "Формула Байеса", kElements };
+
+    constexpr std::string_view kRevealed = ": ответы теперь и в дереве вероятностей, и в опыте";
+
+    bool isBlank(std::string_view text)
+    {
+        return text.find_first_not_of(" \t") == std::string_view::npos;
+    }
+
+    void append(Operations &to, Operations &&from)
+    {
+        to.insert(
+            to.end(), std::make_move_iterator(from.begin()), std::make_move_iterator(from.end()));
+    }
+
+    bool isRight(std::string_view answer, int section, const Exercise &exercise)
+    {
+        const std::optional<urn::Fraction> value = bayesAnswer(section, exercise.counts());
+        return value && !isBlank(answer)
+            && checkAnswer(answer, *value, exercise.decimalSeparator()).verdict == Verdict::Right;
+    }
+
+} // namespace
+
+const PanelDescription &BayesPanel::description() const
+{
+    return kDescription;
+}
+
+Operations BayesPanel::attached(const Exercise &exercise)
+{
+    Operations operations = availability(exercise, true);
+    for (std::size_t i = 0; i < std::size(kRows); ++i) {
+        addText(operations, kBayesPanel, kRows[i].field, m_answers[i]);
+        addText(operations, kBayesPanel, kRows[i].verdict, m_verdicts[i]);
+    }
+    addText(operations, kBayesPanel, kStatus, m_status);
+    operations.emplace_back(hintList(exercise));
+    return operations;
+}
+
+Operations BayesPanel::handle(const Event &event, Exercise &exercise)
+{
+    if (event.kind == EventKind::TextChanged) {
+        for (std::size_t i = 0; i < std::size(kRows); ++i) {
+            if (event.control != kRows[i].field)
+                continue;
+            m_answers[i] = event.text;
+            // A verdict answers for the text checked, not for this one.
+            if (m_verdicts[i].empty())
+                return {};
+            m_verdicts[i].clear();
+            Operations operations;
+            addText(operations, kBayesPanel, kRows[i].verdict, {});
+            return operations;
+        }
+        return {};
+    }
+    if (event.kind != EventKind::Pressed)
+        return {};
+    if (std::string why = bayesUnanswerable(exercise.counts()); !why.empty()) {
+        Operations operations;
+        setStatus(operations, std::move(why));
+        return operations;
+    }
+    if (event.control == kCheckButton)
+        return check(exercise);
+    if (event.control == kHintButton)
+        return hint(exercise);
+    if (event.control == kShowButton)
+        return showAnswers(exercise);
+    return {};
+}
+
+Operations BayesPanel::countsChanged(const Exercise &exercise)
+{
+    Operations operations = clearResults();
+    append(operations, availability(exercise, false));
+    return operations;
+}
+
+Operations BayesPanel::check(Exercise &exercise)
+{
+    Operations operations;
+    int answered = 0;
+    int right = 0;
+    for (std::size_t i = 0; i < std::size(kRows); ++i) {
+        const int section = int(i) + 1;
+        m_verdicts[i].clear();
+        if (!isBlank(m_answers[i])) {
+            const AnswerCheck verdict = checkAnswer(m_answers[i],
+                *bayesAnswer(section, exercise.counts()), exercise.decimalSeparator());
+            ++answered;
+            right += verdict.verdict == Verdict::Right;
+            m_verdicts[i] = verdict.text;
+        }
+        addText(operations, kBayesPanel, kRows[i].verdict, m_verdicts[i]);
+    }
+    if (answered == 0) {
+        setStatus(operations, "Нет ответов: впишите хотя бы один");
+        return operations;
+    }
+    std::string status = "Верно " + std::to_string(right) + " из " + std::to_string(answered);
+    if (right == kBayesSections) {
+        status += kRevealed;
+        append(operations, exercise.revealBayes());
+    }
+    setStatus(operations, std::move(status));
+    return operations;
+}
+
+Operations BayesPanel::hint(const Exercise &exercise)
+{
+    std::optional<int> section;
+    for (int k = 1; k <= kBayesSections && !section; ++k) {
+        if (!isRight(m_answers[std::size_t(k - 1)], k, exercise))
+            section = k;
+    }
+    m_hintsShown = true;
+    if (!section) {
+        m_hintSection.reset();
+        m_hintSteps = 0;
+        Operations operations { SetList {
+            kBayesPanel, kHints, { ListItem { 0, "Все ответы верны, подсказка не нужна" } } } };
+        operations.emplace_back(Announce { "Все ответы верны, подсказка не нужна" });
+        return operations;
+    }
+    if (section != m_hintSection) {
+        m_hintSection = section;
+        m_hintSteps = 0;
+    }
+    const std::size_t steps
+        = bayesHintSteps(*section, exercise.counts(), exercise.decimalSeparator()).size();
+    m_hintSteps = std::min(m_hintSteps + 1, steps);
+    // The step just added is what the learner hears.
+    SetList list = hintList(exercise);
+    std::string last = list.items.empty() ? std::string() : list.items.back().text;
+    Operations operations { std::move(list) };
+    operations.emplace_back(Announce { std::move(last) });
+    return operations;
+}
+
+Operations BayesPanel::showAnswers(Exercise &exercise)
+{
+    Operations operations;
+    for (std::size_t i = 0; i < std::size(kRows); ++i) {
+        const int section = int(i) + 1;
+        m_verdicts[i] = "Ответ: Р(Н" + std::to_string(section) + "|А) = "
+            + exactAndDecimal(
+                *bayesAnswer(section, exercise.counts()), exercise.decimalSeparator());
+        addText(operations, kBayesPanel, kRows[i].verdict, m_verdicts[i]);
+    }
+    append(operations, exercise.revealBayes());
+    setStatus(operations, "Ответы показаны рядом с полями, в дереве вероятностей и в опыте");
+    return operations;
+}
+
+Operations BayesPanel::availability(const Exercise &exercise, bool always)
+{
+    const std::string why = bayesUnanswerable(exercise.counts());
+    const bool answerable = why.empty();
+    Operations operations;
+    if (!always && answerable == m_answerable)
+        return operations;
+    m_answerable = answerable;
+    addText(operations, kBayesPanel, kUnanswerable, why);
+    addShown(operations, kBayesPanel, kUnanswerable, !answerable);
+    for (const AnswerRow &row : kRows)
+        operations.emplace_back(SetEnabled { kBayesPanel, row.field, answerable });
+    return operations;
+}
+
+SetList BayesPanel::hintList(const Exercise &exercise) const
+{
+    SetList list { kBayesPanel, kHints, {} };
+    if (m_hintSection) {
+        const std::vector<std::string> steps
+            = bayesHintSteps(*m_hintSection, exercise.counts(), exercise.decimalSeparator());
+        for (std::size_t i = 0; i < m_hintSteps && i < steps.size(); ++i)
+            list.items.push_back({ 0, steps[i] });
+    }
+    return list;
+}
+
+Operations BayesPanel::clearResults()
+{
+    Operations operations;
+    for (std::size_t i = 0; i < std::size(kRows); ++i) {
+        if (!m_verdicts[i].empty()) {
+            m_verdicts[i].clear();
+            addText(operations, kBayesPanel, kRows[i].verdict, {});
+        }
+    }
+    if (!m_status.empty())
+        setStatus(operations, {});
+    m_hintSection.reset();
+    m_hintSteps = 0;
+    if (m_hintsShown) {
+        m_hintsShown = false;
+        operations.emplace_back(SetList { kBayesPanel, kHints, {} });
+    }
+    return operations;
+}
+
+void BayesPanel::setStatus(Operations &operations, std::string status)
+{
+    m_status = std::move(status);
+    addText(operations, kBayesPanel, kStatus, m_status);
+}
+
+} // namespace exercise
