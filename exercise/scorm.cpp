@@ -101,6 +101,9 @@ namespace {
     // The longest text an interaction's response takes (SCORM 2004's 250).
     constexpr int kLongestResponse = 250;
     constexpr char kSuspendSeparator = '|';
+    // SCORM 2004's score from -1 to 1, for 0 to 5 answers right.
+    constexpr const char *kScaledScores[] = { "0", "0.2", "0.4", "0.6", "0.8", "1" };
+    static_assert(std::size(kScaledScores) == kQuestions.size() + 1);
 
     // An answer in the suspend data: the separator, the escape and the
     // controls written as %XX.
@@ -422,7 +425,7 @@ ScormValues ScormSession::valuesToSet(Exercise &exercise)
     values.push_back({ score + "max", "100" });
     values.push_back({ score + "raw", std::to_string(20 * right) });
     if (m.scaledScore)
-        values.push_back({ score + "scaled", right == 5 ? "1" : "0." + std::to_string(2 * right) });
+        values.push_back({ score + "scaled", kScaledScores[std::size_t(right)] });
     const bool passed = right == int(kQuestions.size());
     for (const Status &status : m.status) {
         if (status.element)
