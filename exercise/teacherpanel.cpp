@@ -78,8 +78,8 @@ namespace {
         { kSeedField, ElementKind::Field, "Зерно", nullptr, kCompose },
         { kCompose, ElementKind::Button, "Составить" },
         { kStatus, ElementKind::Status, "" },
-        { "scorm12", ElementKind::Button, "Скачать пакет SCORM" },
-        { "scorm2004", ElementKind::Button, "Скачать пакет SCORM 2004" },
+        { kPackageButtons[0].name, ElementKind::Button, "Скачать пакет SCORM" },
+        { kPackageButtons[1].name, ElementKind::Button, "Скачать пакет SCORM 2004" },
         { "back", ElementKind::Link, "К задаче", nullptr, "index" },
     };
 
