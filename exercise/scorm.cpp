@@ -83,20 +83,18 @@ namespace {
         return version == ScormVersion::Scorm12 ? kScorm12 : kScorm2004;
     }
 
-    // Each question as the record names it: an identifier without spaces
-    // (SCORM 1.2 takes ASCII only) and its name as "Проверь себя" shows it.
-    struct QuestionName {
-        const char *id;
-        const char *name;
-    };
-    constexpr QuestionName kQuestionNames[] = {
-        { "p_a_h1", "Р(А|Н1)" },
-        { "p_a_h2", "Р(А|Н2)" },
-        { "p_a_h3", "Р(А|Н3)" },
-        { "p_a", "Р(А)" },
-        { "p_pooled", "без перегородок" },
-    };
-    static_assert(std::size(kQuestionNames) == kQuestions.size());
+    // The status that says whether the learner is under way or done: 1.2's
+    // lesson status, 2004's completion.
+    const Status &progress(const DataModel &m)
+    {
+        return m.status.back().element ? m.status.back() : m.status.front();
+    }
+
+    // Each question's identifier in the record, in question order: no
+    // spaces, and ASCII only, as SCORM 1.2 takes; its name in a description
+    // is the answer sheet's (variants.h).
+    constexpr const char *kQuestionIds[] = { "p_a_h1", "p_a_h2", "p_a_h3", "p_a", "p_pooled" };
+    static_assert(std::size(kQuestionIds) == kQuestions.size());
 
     // The longest text an interaction's response takes (SCORM 2004's 250).
     constexpr int kLongestResponse = 250;
@@ -343,8 +341,7 @@ ScormSession::ScormSession(ScormVersion version, const ScormSheet &sheet)
 std::vector<std::string> ScormSession::elementsToRead() const
 {
     const DataModel &m = model(m_version);
-    return { m.learnerId, m.suspendData,
-        m.status.back().element ? m.status.back().element : m.status.front().element };
+    return { m.learnerId, m.suspendData, progress(m).element };
 }
 
 Operations ScormSession::begin(Exercise &exercise, std::span<const std::string> read,
@@ -368,9 +365,8 @@ Operations ScormSession::begin(Exercise &exercise, std::span<const std::string> 
 
     // A learner who has not passed yet is under way.
     const std::string_view status = read.size() > 2 ? read[2] : std::string_view {};
-    const Status &last = m.status.back().element ? m.status.back() : m.status.front();
-    if (status != last.passed)
-        m_atStart.push_back({ last.element, last.otherwise });
+    if (status != progress(m).passed)
+        m_atStart.push_back({ progress(m).element, progress(m).otherwise });
     return operations;
 }
 
@@ -383,7 +379,9 @@ ScormValues ScormSession::valuesToSet(Exercise &exercise)
         return values;
     m_checksSeen = panel.checks();
     const DataModel &m = model(m_version);
-    const std::string urnText = linkFragment(linkTo(exercise.counts(), std::nullopt)).substr(5);
+    const UrnLink urn = linkTo(exercise.counts(), std::nullopt);
+    const std::string urnText = linkFragment(urn).substr(5);
+    const std::vector<Answer> names = answersOf(urn.counts, exercise.decimalSeparator());
     const std::string variant = m_variant > 0 ? variantTitle(m_variant) : std::string();
     int right = 0;
     for (std::size_t i = 0; i < kQuestions.size(); ++i) {
@@ -408,14 +406,13 @@ ScormValues ScormSession::valuesToSet(Exercise &exercise)
             }
         }
         const std::string id = m_variant > 0
-            ? "variant" + std::to_string(m_variant) + "_" + kQuestionNames[i].id
-            : std::string(kQuestionNames[i].id);
+            ? "variant" + std::to_string(m_variant) + "_" + kQuestionIds[i]
+            : std::string(kQuestionIds[i]);
         values.push_back({ prefix + "id", id });
         values.push_back({ prefix + "type", "fill-in" });
         if (m.interactionDescription)
             values.push_back({ prefix + "description",
-                (variant.empty() ? "" : variant + ": ") + kQuestionNames[i].name + ", урна "
-                    + urnText });
+                (variant.empty() ? "" : variant + ": ") + names[i].name + ", урна " + urnText });
         values.push_back({ prefix + "correct_responses.0.pattern", urn::fractionText(exact) });
         values.push_back({ prefix + m.response, cutToLength(answer, kLongestResponse) });
         values.push_back({ prefix + "result", result });

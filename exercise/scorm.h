@@ -69,8 +69,9 @@ public:
 
     // Starts the exercise: with the urn, seed and answers that the suspend
     // data keeps from the last session, or with the learner's own urn.
-    // read: the values of elementsToRead(), "" where the system refused.
-    // The exercise's operations come back.
+    // read: the values of elementsToRead(), "" where the system refused;
+    // fallbackSeed: the learner's seed where it gives no id. The
+    // exercise's operations come back.
     Operations begin(Exercise &exercise, std::span<const std::string> read,
         std::string_view address, std::uint64_t fallbackSeed, std::string_view decimalSeparator);
 
