@@ -45,5 +45,8 @@ install(FILES ${URN_ASSETS_DIR}/icons/zadacha2.svg
 set(URN_SINGLE_FILE "" CACHE FILEPATH "The web build's zadacha2.html to install, or empty")
 if(URN_SINGLE_FILE)
     get_filename_component(urn_single_file_dir ${URN_SINGLE_FILE_INSTALLED} DIRECTORY)
-    install(FILES ${URN_SINGLE_FILE} DESTINATION ${urn_single_file_dir})
+    # The SCORM packages the web build makes beside it go with it.
+    get_filename_component(urn_web_build_dir ${URN_SINGLE_FILE} DIRECTORY)
+    install(FILES ${URN_SINGLE_FILE} ${urn_web_build_dir}/zadacha2-scorm12.zip
+        ${urn_web_build_dir}/zadacha2-scorm2004.zip DESTINATION ${urn_single_file_dir})
 endif()

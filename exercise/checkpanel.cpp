@@ -16,7 +16,7 @@ namespace exercise {
 
 namespace {
 
-    constexpr const char *kPanel = "CheckYourself";
+    constexpr const char *kPanel = kCheckPanel;
     constexpr const char *kCheckButton = "Check";
     constexpr const char *kHintButton = "Hint";
     constexpr const char *kNewUrnButton = "NewUrn";
@@ -160,6 +160,7 @@ Operations CheckPanel::countsChanged(const Exercise &)
 
 Operations CheckPanel::check(const Exercise &exercise)
 {
+    ++m_checks;
     Operations operations;
     int answered = 0;
     int right = 0;
@@ -238,6 +239,16 @@ Operations CheckPanel::newUrn(Exercise &exercise)
     append(operations, clearResults());
     m_status = "Другая урна в окне, белые и черные шары по секциям: " + counts;
     setText(operations, kStatus, m_status);
+    return operations;
+}
+
+Operations CheckPanel::typeAnswers(const std::array<std::string, kQuestions.size()> &answers)
+{
+    Operations operations;
+    for (std::size_t i = 0; i < kQuestions.size(); ++i) {
+        m_answers[i] = answers[i];
+        setText(operations, kRows[i].field, m_answers[i]);
+    }
     return operations;
 }
 

@@ -18,12 +18,21 @@
 // a press (checkhints.h), or has another urn typed into the boxes.
 namespace exercise {
 
+inline constexpr const char *kCheckPanel = "CheckYourself";
+
 class CheckPanel final : public PanelRules {
 public:
     const PanelDescription &description() const override;
     Operations attached(const Exercise &exercise) override;
     Operations handle(const Event &event, Exercise &exercise) override;
     Operations countsChanged(const Exercise &exercise) override;
+
+    // For a record kept of the learner's work (scorm.h): the answers as
+    // typed now, how many times they were checked, and the answers typed
+    // back in when the learner returns.
+    const std::array<std::string, kQuestions.size()> &answers() const { return m_answers; }
+    unsigned checks() const { return m_checks; }
+    Operations typeAnswers(const std::array<std::string, kQuestions.size()> &answers);
 
 private:
     Operations check(const Exercise &exercise);
@@ -45,6 +54,7 @@ private:
     std::optional<urn::RandomDraws> m_draws;
     std::uint64_t m_drawsSeed = 0;
     bool m_typingNewUrn = false;
+    unsigned m_checks = 0;
 };
 
 } // namespace exercise

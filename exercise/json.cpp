@@ -439,6 +439,12 @@ namespace {
             json.key("window").value(o.window).key("control").value(o.control);
         }
 
+        void operator()(const SavePackage &o) const
+        {
+            json.key("op").value("savePackage").key("fileName").value(o.fileName);
+            json.key("manifest").value(o.manifest).key("sheet").value(o.sheet);
+        }
+
         JsonWriter &begin(const char *op, const std::string &window) const
         {
             return json.key("op").value(op).key("window").value(window);
@@ -500,6 +506,16 @@ std::string namesJson(std::span<const std::string_view> names)
     json.beginArray();
     for (const std::string_view name : names)
         json.value(name);
+    json.endArray();
+    return json.take();
+}
+
+std::string scormValuesJson(const ScormValues &values)
+{
+    JsonWriter json;
+    json.beginArray();
+    for (const ScormValue &value : values)
+        json.beginArray().value(value.element).value(value.value).endArray();
     json.endArray();
     return json.take();
 }

@@ -8,6 +8,7 @@
 #include "operations.h"
 #include "page.h"
 #include "panels.h"
+#include "scorm.h"
 
 #include <span>
 #include <string>
@@ -26,6 +27,9 @@ std::string panelJson(const PanelDescription &panel);
 std::string lookJson(const Look &look);
 // Names as an array of strings.
 std::string namesJson(std::span<const std::string_view> names);
+// Values of a learning management system's data model to set, in order, as
+// an array of [element, value] pairs.
+std::string scormValuesJson(const ScormValues &values);
 // What a call with a name that names nothing answers: {"error": message}.
 std::string errorJson(std::string_view message);
 std::string pageJson(const PageDescription &page);

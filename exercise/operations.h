@@ -137,8 +137,18 @@ struct CopyText {
     std::string window, control;
 };
 
+// A SCORM package to save, made by the front end: this manifest at its
+// root and the page as its launch file, told the sheet ("" for none) that
+// gives each learner a variant (scorm.h).
+struct SavePackage {
+    std::string fileName;
+    std::string manifest;
+    std::string sheet;
+};
+
 using Operation = std::variant<SetText, SetDescription, SetShown, SetEnabled, SetClientWidth,
-    ShowWindow, OpenDialog, Announce, ShowWorking, SetList, SetPicture, SetAddress, CopyText>;
+    ShowWindow, OpenDialog, Announce, ShowWorking, SetList, SetPicture, SetAddress, CopyText,
+    SavePackage>;
 using Operations = std::vector<Operation>;
 
 } // namespace exercise

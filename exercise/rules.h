@@ -85,6 +85,9 @@ public:
     std::string linkAddress() const;
     // The address the exercise was started with, without its fragment.
     const std::string &pageAddress() const { return m_pageAddress; }
+    // A panel's rules by its name, for what keeps a record of its state
+    // (scorm.h); nullptr for a name of none.
+    PanelRules *panel(std::string_view name) { return panelNamed(name); }
     // The decimal separator of the event being handled.
     std::string_view decimalSeparator() const { return m_decimalSeparator; }
 

@@ -7,6 +7,7 @@
 #include "link.h"
 #include "pieces.h"
 #include "rules.h"
+#include "scorm.h"
 
 #include <cstdint>
 #include <optional>
@@ -25,6 +26,15 @@ namespace {
     constexpr const char *kAnswersHeading = "answersHeading";
     constexpr const char *kAnswers = "answers";
     constexpr const char *kDefaultCount = "10";
+    // The sheet shown as a SCORM package, for each version.
+    struct PackageButton {
+        const char *name;
+        ScormVersion version;
+    };
+    constexpr PackageButton kPackageButtons[] = {
+        { "scorm12", ScormVersion::Scorm12 },
+        { "scorm2004", ScormVersion::Scorm2004 },
+    };
 
     constexpr PanelElement kHead[] = {
         { "noteHeading", ElementKind::Heading, "Что это за задача" },
@@ -72,6 +82,8 @@ namespace {
         { kBayesBox, ElementKind::Checkbox, "Формула Байеса" },
         { kCompose, ElementKind::Button, "Составить" },
         { kStatus, ElementKind::Status, "" },
+        { kPackageButtons[0].name, ElementKind::Button, "Скачать пакет SCORM" },
+        { kPackageButtons[1].name, ElementKind::Button, "Скачать пакет SCORM 2004" },
         { "back", ElementKind::Link, "К задаче", nullptr, "index" },
     };
 
@@ -198,6 +210,11 @@ Operations TeacherPanel::handle(const Event &event, Exercise &exercise)
         m_withBayes = !event.text.empty();
         return compose(exercise, m_countText, m_seedText);
     }
+    for (const PackageButton &button : kPackageButtons) {
+        if (event.control == button.name && m_shown.count > 0)
+            return { SavePackage { scormPackageName(button.version, m_shown),
+                scormManifest(button.version, m_shown), scormSheetText(m_shown) } };
+    }
     if (event.control != kCompose)
         return {};
     return compose(exercise, m_countText, m_seedText);
@@ -209,7 +226,7 @@ Operations TeacherPanel::countsChanged(const Exercise &)
 }
 
 Operations TeacherPanel::compose(
-    const Exercise &exercise, std::string_view countText, std::string_view seedText) const
+    const Exercise &exercise, std::string_view countText, std::string_view seedText)
 {
     const std::optional<std::uint64_t> count = fieldNumber(countText);
     if (!count || *count < std::uint64_t(kMinVariants) || *count > std::uint64_t(kMaxVariants))
@@ -220,6 +237,7 @@ Operations TeacherPanel::compose(
         return { SetText { kTeacherPanel, kStatus,
             "Зерно — целое неотрицательное число, не больше 18446744073709551615." } };
 
+    m_shown = { variantCount, *seed };
     Operations operations;
     std::vector<ListItem> answers;
     const std::vector<VariantCounts> variants = makeVariants(variantCount, *seed);

@@ -5,6 +5,7 @@
 
 #include "operations.h"
 #include "panels.h"
+#include "scorm.h"
 #include "variants.h"
 
 #include <string>
@@ -26,12 +27,13 @@ public:
 
 private:
     Operations compose(
-        const Exercise &exercise, std::string_view countText, std::string_view seedText) const;
+        const Exercise &exercise, std::string_view countText, std::string_view seedText);
 
     // The fields' texts as typed, read when "Составить" is pressed.
     std::string m_countText;
     std::string m_seedText;
     bool m_withBayes = false; // "Формула Байеса" ticked: its question and answers too
+    ScormSheet m_shown; // the sheet last composed, for its packages
 };
 
 // A variant's urn drawn: its title, the three sections with their balls,

@@ -13,11 +13,13 @@
 #include "onecharacter.h"
 #include "panels.h"
 #include "rules.h"
+#include "scorm.h"
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -88,6 +90,33 @@ std::u16string boxTextAfterEdit(
         });
 }
 
+// A SCORM version as the page names it ("12", "2004"); an unknown name is
+// a RangeError.
+exercise::ScormVersion scormVersion(const std::string &name)
+{
+    const std::optional<exercise::ScormVersion> version = exercise::scormVersionNamed(name);
+    if (!version)
+        emscripten::val::global("RangeError").new_("no SCORM version " + name).throw_();
+    return *version;
+}
+
+std::string scormManifest(const std::string &version, const std::string &sheet)
+{
+    return exercise::scormManifest(scormVersion(version), exercise::scormSheetOf(sheet));
+}
+
+// The package's files: [manifest, launch file].
+std::string scormFiles()
+{
+    const std::string_view files[] = { exercise::kScormManifestFile, exercise::kScormLaunchFile };
+    return exercise::namesJson(files);
+}
+
+std::string scormPackageName(const std::string &version, const std::string &sheet)
+{
+    return exercise::scormPackageName(scormVersion(version), exercise::scormSheetOf(sheet));
+}
+
 // The exercise with its operations as JSON (json.md). The seed travels as
 // a decimal text, as JavaScript numbers do not hold 64 bits.
 class JsExercise {
@@ -123,8 +152,50 @@ public:
         return exercise::operationsJson(m_exercise.attach(panel));
     }
 
+    // In a learning management system's frame (scorm.h): version "12" or
+    // "2004", the sheet as the launch file carries it ("" for none).
+    std::string scormElementsToRead(const std::string &version, const std::string &sheet)
+    {
+        m_scorm.emplace(scormVersion(version), exercise::scormSheetOf(sheet));
+        const std::vector<std::string> elements = m_scorm->elementsToRead();
+        return exercise::namesJson(std::vector<std::string_view>(elements.begin(), elements.end()));
+    }
+
+    // The values of scormElementsToRead(), in order: the exercise's start.
+    std::string scormStart(const emscripten::val &read, const std::string &address,
+        const std::string &seed, const std::string &separator)
+    {
+        scorm();
+        std::vector<std::string> values;
+        for (std::size_t i = 0, count = read["length"].as<std::size_t>(); i < count && i < 8; ++i)
+            values.push_back(exercise::js::scormValue(read[i]));
+        return exercise::operationsJson(m_scorm->begin(
+            m_exercise, values, address, std::strtoull(seed.c_str(), nullptr, 10), separator));
+    }
+
+    std::string scormValuesToSet()
+    {
+        return exercise::scormValuesJson(scorm().valuesToSet(m_exercise));
+    }
+
+    std::string scormFinish(double milliseconds)
+    {
+        return exercise::scormValuesJson(
+            scorm().finish(m_exercise, milliseconds > 0 ? std::uint64_t(milliseconds) : 0));
+    }
+
 private:
+    exercise::ScormSession &scorm()
+    {
+        if (!m_scorm)
+            emscripten::val::global("Error")
+                .new_(std::string("no SCORM session: scormElementsToRead first"))
+                .throw_();
+        return *m_scorm;
+    }
+
     exercise::Exercise m_exercise;
+    std::optional<exercise::ScormSession> m_scorm;
 };
 
 } // namespace
@@ -142,11 +213,18 @@ EMSCRIPTEN_BINDINGS(zadacha2core)
     emscripten::function("pageDescription", &pageDescription);
     emscripten::function("boxTextAfterEdit", &boxTextAfterEdit);
     emscripten::function("offlinePageText", &exercise::offlinePageText);
+    emscripten::function("scormManifest", &scormManifest);
+    emscripten::function("scormPackageName", &scormPackageName);
+    emscripten::function("scormFiles", &scormFiles);
     emscripten::constant("longestEditText", exercise::kLongestEditText);
     emscripten::class_<JsExercise>("Exercise")
         .constructor<>()
         .function("start", &JsExercise::start)
         .function("handle", &JsExercise::handle)
         .function("outcome", &JsExercise::outcome)
-        .function("attach", &JsExercise::attach);
+        .function("attach", &JsExercise::attach)
+        .function("scormElementsToRead", &JsExercise::scormElementsToRead)
+        .function("scormStart", &JsExercise::scormStart)
+        .function("scormValuesToSet", &JsExercise::scormValuesToSet)
+        .function("scormFinish", &JsExercise::scormFinish);
 }

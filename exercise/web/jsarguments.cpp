@@ -61,4 +61,10 @@ std::string eventText(
     return utf8;
 }
 
+std::string scormValue(const emscripten::val &text)
+{
+    checkString(text, "a value read", kLongestScormValue);
+    return text.as<std::string>();
+}
+
 } // namespace exercise::js

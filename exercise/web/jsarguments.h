@@ -26,4 +26,9 @@ std::u16string editText(const emscripten::val &text, const char *argument);
 std::string eventText(
     const emscripten::val &text, std::string_view window, std::string_view control);
 
+// A value read from a learning management system's data model, as UTF-8;
+// its longest is SCORM 2004's suspend data.
+inline constexpr std::size_t kLongestScormValue = 64000;
+std::string scormValue(const emscripten::val &text);
+
 } // namespace exercise::js

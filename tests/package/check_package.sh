@@ -95,6 +95,8 @@ expected=(
     usr/share/doc/zadacha2/changelog.gz
     usr/share/doc/zadacha2/copyright
     usr/share/zadacha2/zadacha2.html
+    usr/share/zadacha2/zadacha2-scorm12.zip
+    usr/share/zadacha2/zadacha2-scorm2004.zip
 )
 if ! diff -u --label expected --label packaged \
     <(printf '%s\n' "${expected[@]}" | sort) \

@@ -59,7 +59,17 @@ const hostileCalls = [
     ['an unpaired high surrogate', (exercise) => typed(exercise, 'Text5', '\uD83D'), RangeError],
     ['an unpaired low surrogate after a digit', (exercise) => typed(exercise, 'Text6', '5\uDE00'), RangeError],
     ['a count that is no string', (exercise) => typed(exercise, 'Text1', 5), TypeError],
+    ['an unknown SCORM version', () => core.scormManifest('13', ''), RangeError],
+    ['a SCORM start before its elements', (exercise) => exercise.scormStart([], '', '0', ','), Error],
+    ['a SCORM value that is no string', (exercise) => scormStart(exercise, [7]), TypeError],
+    ['a SCORM value of 200 M characters', (exercise) => scormStart(exercise, [huge]), RangeError],
 ];
+
+// A learning management system's session begun with these values read.
+function scormStart(exercise, read) {
+    exercise.scormElementsToRead('2004', '');
+    return exercise.scormStart(read, '', '0', ',');
+}
 
 for (const [what, call, error] of hostileCalls) {
     test(`${what}: a clear error, and the core as it was`, () => {

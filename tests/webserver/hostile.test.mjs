@@ -177,7 +177,7 @@ describe('what is served as asked', () => {
         const types = { html: 'text/html; charset=utf-8', js: 'text/javascript; charset=utf-8',
             css: 'text/css; charset=utf-8', wasm: 'application/wasm', woff2: 'font/woff2',
             webmanifest: 'application/manifest+json', svg: 'image/svg+xml', png: 'image/png',
-            txt: 'text/plain; charset=utf-8' };
+            txt: 'text/plain; charset=utf-8', zip: 'application/zip' };
         const files = readdirSync(siteDir, { recursive: true })
             .filter((file) => /\.[a-z0-9]+$/.test(file) && !/\.(br|gz)$/.test(file));
         assert.ok(files.length > 10);

@@ -10,6 +10,7 @@ import { AboutBox } from './aboutbox.js';
 import { Announcer } from './announcer.js';
 import { cssFont } from './controls.js';
 import { takeOver, windowFit } from './firstframe.js';
+import { lmsSession } from './lms.js';
 import { decimalSeparator } from './locale.js';
 import { prepareOneCharacterBoxes, wireOneCharacterBox } from './onecharacterbox.js';
 import { PanelView } from './panelview.js';
@@ -53,8 +54,12 @@ class ExercisePage {
         this.laterWindowNames = windowNames.slice(1);
         this.later = null;
         this.addWindow(firstDescription);
-        this.apply(JSON.parse(this.exercise.start(location.href, freshSeed(),
-            currentSeparator())));
+        // In a learning management system's frame the system's record of
+        // the learner chooses the urn and follows every event.
+        this.lms = lmsSession(this.exercise);
+        const start = this.lms ? this.lms.start.bind(this.lms)
+            : this.exercise.start.bind(this.exercise);
+        this.apply(JSON.parse(start(location.href, freshSeed(), currentSeparator())));
         // The rest is made once the first window is drawn and the browser
         // has nothing else to do, so that it never delays the start; a
         // browser without idle callbacks makes each part at its first use.
@@ -137,6 +142,7 @@ class ExercisePage {
     handle(window, control, pressed, text, fromKeyboard = false) {
         this.apply(JSON.parse(this.exercise.handle(window, control, pressed, text,
             currentSeparator())), fromKeyboard);
+        this.lms?.send();
     }
 
     // The window or panel an operation names; undefined for one not drawn

@@ -4,6 +4,7 @@
 // The single file's start: its fragment chooses the page it shows, the
 // exercise or the teacher's, and a link to the other page opens it afresh.
 import { pageOfFragment } from './pages.js';
+import { keepLaunchPage } from './scormpackage.js';
 
 const page = pageOfFragment(location.hash);
 addEventListener('hashchange', () => {
@@ -11,6 +12,7 @@ addEventListener('hashchange', () => {
         location.reload();
 });
 if (page === 'teacher') {
+    keepLaunchPage(); // before any part of it is taken out
     // The teacher's page has its panels only.
     for (const part of document.querySelectorAll('.page-header, .window-column'))
         part.remove();

@@ -7,6 +7,7 @@ import createCore from '../core/zadacha2core.js';
 import { decimalSeparator } from './locale.js';
 import { exerciseAddress } from './pages.js';
 import { PanelView } from './panelview.js';
+import { savePackage } from './scormpackage.js';
 
 // The seed the sheet starts with, as a decimal text; the teacher may type
 // another.
@@ -18,6 +19,7 @@ class TeacherPage {
     constructor(core) {
         // The single file's title is the exercise's until this page is shown.
         document.title = JSON.parse(core.pageDescription()).teacherTitle;
+        this.core = core;
         this.exercise = new core.Exercise();
         this.panels = new Map();
         const area = document.getElementById('panels') ?? document.body;
@@ -41,8 +43,12 @@ class TeacherPage {
     // The operations for this page's panels; those for the windows, which
     // this page does not draw, are left alone.
     apply(operations) {
-        for (const operation of operations)
-            this.panels.get(operation.window)?.apply(operation);
+        for (const operation of operations) {
+            if (operation.op === 'savePackage')
+                savePackage(this.core, operation);
+            else
+                this.panels.get(operation.window)?.apply(operation);
+        }
     }
 }
 

@@ -19,9 +19,10 @@ set(urn_entries "    './',")
 file(SHA256 ${SITE}/index.html urn_page_hash)
 set(urn_hashes "index.html ${urn_page_hash}\n")
 foreach(file IN LISTS urn_site_files)
-    # The compressed copies are the same files in another coding, and the
-    # worker and the page are listed apart.
-    if(file MATCHES "\\.(br|gz)$" OR file STREQUAL "sw.js" OR file STREQUAL "index.html")
+    # The compressed copies are the same files in another coding, the
+    # worker and the page are listed apart, and the SCORM packages are
+    # downloads for the teacher, not parts of the page.
+    if(file MATCHES "\\.(br|gz|zip)$" OR file STREQUAL "sw.js" OR file STREQUAL "index.html")
         continue()
     endif()
     string(APPEND urn_entries "\n    './${file}',")
