@@ -19,6 +19,7 @@ namespace exercise {
 enum class Verdict {
     Right, // "Верно…"
     Wrong, // "Неверно…"
+    Unclear, // "Уточните…": a rounding of this answer and of another one
     NotUnderstood, // "Не понял…": not a number of the accepted forms
 };
 

@@ -20,20 +20,23 @@ namespace {
     constexpr const char *kCheckButton = "Check";
     constexpr const char *kHintButton = "Hint";
     constexpr const char *kNewUrnButton = "NewUrn";
+    constexpr const char *kShowAnswersButton = "ShowAnswers";
     constexpr const char *kStatus = "Status";
     constexpr const char *kHints = "Hints";
 
-    // Each question's field and the verdict beside it, in question order.
+    // Each question's field, the verdict beside it and its name in the
+    // status line, in question order.
     struct AnswerRow {
         const char *field;
         const char *verdict;
+        const char *name;
     };
     constexpr AnswerRow kRows[] = {
-        { "Answer1", "Verdict1" },
-        { "Answer2", "Verdict2" },
-        { "Answer3", "Verdict3" },
-        { "Answer4", "Verdict4" },
-        { "Answer5", "Verdict5" },
+        { "Answer1", "Verdict1", "Р(А|Н1)" },
+        { "Answer2", "Verdict2", "Р(А|Н2)" },
+        { "Answer3", "Verdict3", "Р(А|Н3)" },
+        { "Answer4", "Verdict4", "Р(А)" },
+        { "Answer5", "Verdict5", "без перегородок" },
     };
     static_assert(std::size(kRows) == kQuestions.size());
 
@@ -54,6 +57,7 @@ namespace {
         { kCheckButton, ElementKind::Button, "Проверить ответы" },
         { kHintButton, ElementKind::Button, "Подсказка" },
         { kNewUrnButton, ElementKind::Button, "Другая урна" },
+        { kShowAnswersButton, ElementKind::Button, "Показать ответы" },
         { kStatus, ElementKind::Status, "" },
         { kHints, ElementKind::List, "", "Подсказки" },
     };
@@ -90,6 +94,25 @@ namespace {
     {
         to.insert(
             to.end(), std::make_move_iterator(from.begin()), std::make_move_iterator(from.end()));
+    }
+
+    // "Р(А|Н1), Р(А)": the names of the fields of one verdict.
+    void listName(std::string &names, const char *name)
+    {
+        names += (names.empty() ? "" : ", ") + std::string(name);
+    }
+
+    // "; неверно: Р(А)": after the count of right answers, the fields of
+    // each other verdict, in the order of Verdict after Right.
+    std::string statusNames(const std::array<std::string, 3> &named)
+    {
+        constexpr const char *kVerdictNames[] = { "неверно", "уточните", "не понял" };
+        std::string text;
+        for (std::size_t i = 0; i < named.size(); ++i) {
+            if (!named[i].empty())
+                text += "; " + std::string(kVerdictNames[i]) + ": " + named[i];
+        }
+        return text;
     }
 
     // The first question not answered right, if any.
@@ -150,6 +173,8 @@ Operations CheckPanel::handle(const Event &event, Exercise &exercise)
         return hint(exercise);
     if (event.control == kNewUrnButton)
         return newUrn(exercise);
+    if (event.control == kShowAnswersButton)
+        return showAnswers(exercise);
     return {};
 }
 
@@ -158,11 +183,13 @@ Operations CheckPanel::countsChanged(const Exercise &)
     return m_typingNewUrn ? Operations {} : clearResults();
 }
 
-Operations CheckPanel::check(const Exercise &exercise)
+Operations CheckPanel::check(Exercise &exercise)
 {
     Operations operations;
+    std::vector<Question> right;
+    // The fields of each verdict but "Верно", named in the status line.
+    std::array<std::string, 3> named;
     int answered = 0;
-    int right = 0;
     for (std::size_t i = 0; i < kQuestions.size(); ++i) {
         if (isBlank(m_answers[i])) {
             m_verdicts[i].clear();
@@ -170,14 +197,31 @@ Operations CheckPanel::check(const Exercise &exercise)
             const AnswerCheck verdict = checkAnswer(m_answers[i],
                 exactAnswer(kQuestions[i], exercise.counts()), exercise.decimalSeparator());
             ++answered;
-            right += verdict.verdict == Verdict::Right;
+            if (verdict.verdict == Verdict::Right)
+                right.push_back(kQuestions[i]);
+            else
+                listName(named[std::size_t(verdict.verdict) - 1], kRows[i].name);
             m_verdicts[i] = verdict.text;
         }
         setText(operations, kRows[i].verdict, m_verdicts[i]);
     }
     // The status line is read out: one announcement for the whole check.
     m_status = answered == 0 ? "Нет ответов: впишите хотя бы один"
-                             : "Верно " + std::to_string(right) + " из " + std::to_string(answered);
+                             : "Верно " + std::to_string(right.size()) + " из "
+            + std::to_string(answered) + statusNames(named);
+    setText(operations, kStatus, m_status);
+    append(operations, exercise.reveal(right));
+    return operations;
+}
+
+Operations CheckPanel::showAnswers(Exercise &exercise)
+{
+    Operations operations = exercise.reveal(kQuestions);
+    m_status = "Ответы показаны в дереве, в опыте и на графике:";
+    for (std::size_t i = 0; i < kQuestions.size(); ++i) {
+        m_status += std::string(i == 0 ? " " : ", ") + kRows[i].name + " = "
+            + urn::fractionText(exactAnswer(kQuestions[i], exercise.counts()));
+    }
     setText(operations, kStatus, m_status);
     return operations;
 }
@@ -231,6 +275,7 @@ Operations CheckPanel::newUrn(Exercise &exercise)
         counts += (section == 0 ? "" : ", ") + white + " и " + black;
     }
     m_typingNewUrn = false;
+    append(operations, exercise.clearResults());
     for (std::size_t i = 0; i < kQuestions.size(); ++i) {
         m_answers[i].clear();
         setText(operations, kRows[i].field, {});

@@ -26,7 +26,8 @@ public:
     Operations countsChanged(const Exercise &exercise) override;
 
 private:
-    Operations check(const Exercise &exercise);
+    Operations check(Exercise &exercise);
+    Operations showAnswers(Exercise &exercise);
     Operations hint(const Exercise &exercise);
     Operations newUrn(Exercise &exercise);
     // Verdicts, the status line and the hints, which answer for counts

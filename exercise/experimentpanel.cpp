@@ -144,6 +144,12 @@ Operations ExperimentPanel::countsChanged(const Exercise &exercise)
     return shown(exercise, hadDraws);
 }
 
+Operations ExperimentPanel::revealedChanged(const Exercise &exercise)
+{
+    current(exercise);
+    return shown(exercise, false);
+}
+
 Operations ExperimentPanel::handle(const Event &event, Exercise &exercise)
 {
     if (event.kind != EventKind::Pressed)
@@ -179,8 +185,12 @@ Operations ExperimentPanel::shown(const Exercise &exercise, bool withStatus)
 {
     const UrnExperiment &experiment = *m_experiment;
     const std::string_view separator = exercise.decimalSeparator();
-    const PlotLimits limits { urn::totalFraction(exercise.counts()),
-        urn::pooledFraction(exercise.counts()) };
+    const RevealedAnswers &revealed = exercise.revealed();
+    PlotLimits limits;
+    if (revealed.isRevealed(Question::Total))
+        limits.partitioned = urn::totalFraction(exercise.counts());
+    if (revealed.isRevealed(Question::Pooled))
+        limits.pooled = urn::pooledFraction(exercise.counts());
     Operations operations;
     // The seed's line is written when it changes, so that it is not said again.
     if (m_seedShown != experiment.seed()) {

@@ -27,6 +27,7 @@ public:
     Operations attached(const Exercise &exercise) override;
     Operations handle(const Event &event, Exercise &exercise) override;
     Operations countsChanged(const Exercise &exercise) override;
+    Operations revealedChanged(const Exercise &exercise) override;
 
     // The last draw, while the experiment draws from these counts.
     std::optional<Draw> lastDrawFrom(const urn::UrnCounts &counts) const;

@@ -66,6 +66,10 @@ public:
 
     // The window's counts changed: typed, or set by the exercise.
     virtual Operations countsChanged(const Exercise &exercise) = 0;
+
+    // More of the results may be shown (Exercise::revealed()); a new urn
+    // hides them all, which countsChanged() tells.
+    virtual Operations revealedChanged(const Exercise &) { return {}; }
 };
 
 // The page's panels, in the page's order, made new for one exercise.

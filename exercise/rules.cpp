@@ -45,29 +45,30 @@ namespace {
         std::string (*working)(const urn::UrnCounts &counts, std::string_view separator);
         urn::Fraction (*exact)(const urn::UrnCounts &counts);
         bool shownOnTheRight; // in view over the right panel while the window is wide
+        Question question; // the result it reveals in the panels
     };
 
     template <int section, double urn::UrnCounts::*white, double urn::UrnCounts::*black>
-    constexpr Calculation sectionCalculation(const char *box)
+    constexpr Calculation sectionCalculation(const char *box, Question question)
     {
         return { "Command1", box,
             [](const urn::UrnCounts &c) { return urn::SectionProbability(c.*white, c.*black); },
             [](const urn::UrnCounts &c, std::string_view separator) {
                 return urn::sectionWorking(section, c.*white, c.*black, separator);
             },
-            [](const urn::UrnCounts &c) { return urn::sectionFraction(c.*white, c.*black); },
-            false };
+            [](const urn::UrnCounts &c) { return urn::sectionFraction(c.*white, c.*black); }, false,
+            question };
     }
 
     using urn::UrnCounts;
     constexpr Calculation kCalculations[] = {
-        sectionCalculation<1, &UrnCounts::White1, &UrnCounts::Black1>("Text7"),
-        sectionCalculation<2, &UrnCounts::White2, &UrnCounts::Black2>("Text8"),
-        sectionCalculation<3, &UrnCounts::White3, &UrnCounts::Black3>("Text9"),
-        { "Command2", "Text10", urn::TotalProbability, urn::totalWorking, urn::totalFraction,
-            false },
+        sectionCalculation<1, &UrnCounts::White1, &UrnCounts::Black1>("Text7", Question::Section1),
+        sectionCalculation<2, &UrnCounts::White2, &UrnCounts::Black2>("Text8", Question::Section2),
+        sectionCalculation<3, &UrnCounts::White3, &UrnCounts::Black3>("Text9", Question::Section3),
+        { "Command2", "Text10", urn::TotalProbability, urn::totalWorking, urn::totalFraction, false,
+            Question::Total },
         { "Command4", "Text14", urn::PooledProbability, urn::pooledWorking, urn::pooledFraction,
-            true },
+            true, Question::Pooled },
     };
 
     // The panel switch sets the mode outright and says what it did.
@@ -209,7 +210,11 @@ Operations Exercise::inputChanged(std::string_view box, std::string_view text)
 {
     for (const InputTie &tie : kInputTies) {
         if (box == tie.box) {
-            m_counts.*tie.count = urn::CountFromText(text);
+            const double count = urn::CountFromText(text);
+            // Another urn: what was tried for the old one is not this one's.
+            if (m_counts.*tie.count != count)
+                m_revealed.hideAll();
+            m_counts.*tie.count = count;
             Operations operations { SetText {
                 mainWindow().name, tie.caption, std::string(tie.captionRule(text)) } };
             countsChanged(operations);
@@ -225,14 +230,41 @@ void Exercise::countsChanged(Operations &operations)
         append(operations, panel->countsChanged(*this));
 }
 
+Operations Exercise::reveal(std::span<const Question> questions)
+{
+    bool changed = false;
+    for (const Question question : questions)
+        changed = m_revealed.reveal(question) || changed;
+    Operations operations;
+    if (changed) {
+        for (PanelRules *panel : m_attached)
+            append(operations, panel->revealedChanged(*this));
+    }
+    return operations;
+}
+
+Operations Exercise::clearResults() const
+{
+    Operations operations;
+    for (const Calculation &calculation : kCalculations) {
+        const ControlSpec *box = controlNamed(mainWindow(), calculation.box);
+        operations.emplace_back(SetText { mainWindow().name, calculation.box, {} });
+        operations.emplace_back(SetDescription { mainWindow().name, calculation.box,
+            box->toolTip ? std::string(box->toolTip) : std::string() });
+    }
+    return operations;
+}
+
 Operations Exercise::pressInMainWindow(std::string_view button)
 {
     Operations operations;
     ShowWorking view { mainWindow().name, kLeftWorkingArea, std::string(urn::kWorkingHeading), {} };
     std::string announcement;
+    std::vector<Question> calculated;
     for (const Calculation &calculation : kCalculations) {
         if (button != calculation.button)
             continue;
+        calculated.push_back(calculation.question);
         const ControlSpec *box = controlNamed(mainWindow(), calculation.box);
         const std::string text = cutToLength(
             urn::ResultText(calculation.value(m_counts), m_decimalSeparator), box->maxLength);
@@ -251,6 +283,7 @@ Operations Exercise::pressInMainWindow(std::string_view button)
     if (!operations.empty()) {
         operations.emplace_back(Announce { std::move(announcement) });
         operations.emplace_back(std::move(view));
+        append(operations, reveal(calculated));
         return operations;
     }
     for (const PanelButton &panelButton : kPanelButtons) {

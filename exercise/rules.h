@@ -6,6 +6,7 @@
 #include "description.h"
 #include "operations.h"
 #include "panels.h"
+#include "revealedanswers.h"
 #include "urncounts.h"
 
 #include <cstdint>
@@ -88,6 +89,15 @@ public:
     // The decimal separator of the event being handled.
     std::string_view decimalSeparator() const { return m_decimalSeparator; }
 
+    // The results the panels may show for this urn, and more of them
+    // revealed: what the panels that show them draw anew.
+    const RevealedAnswers &revealed() const { return m_revealed; }
+    Operations reveal(std::span<const Question> questions);
+
+    // The window's results and their working forgotten, as before any
+    // "Расчет": for a new urn that a panel types in.
+    Operations clearResults() const;
+
 private:
     Operations inputChanged(std::string_view box, std::string_view text);
     Operations pressInMainWindow(std::string_view button);
@@ -104,6 +114,7 @@ private:
     std::uint64_t m_seed = 0;
     std::string m_pageAddress;
     std::string m_decimalSeparator = ",";
+    RevealedAnswers m_revealed;
     std::vector<std::unique_ptr<PanelRules>> m_panels;
     std::vector<PanelRules *> m_attached; // drawn by the front end
 };

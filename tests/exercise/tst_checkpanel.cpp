@@ -28,6 +28,7 @@ private slots:
     void hintsStepByStep();
     void anotherUrn();
     void theWindowsOwnResultsAreRight();
+    void showAnswers();
 };
 
 namespace {
@@ -52,6 +53,19 @@ std::optional<std::string> textOf(
     std::optional<std::string> text;
     for (const exercise::Operation &operation : operations) {
         if (const auto *set = std::get_if<exercise::SetText>(&operation)) {
+            if (set->window == window && set->control == control)
+                text = set->text;
+        }
+    }
+    return text;
+}
+
+std::optional<std::string> descriptionOf(
+    const exercise::Operations &operations, std::string_view window, std::string_view control)
+{
+    std::optional<std::string> text;
+    for (const exercise::Operation &operation : operations) {
+        if (const auto *set = std::get_if<exercise::SetDescription>(&operation)) {
             if (set->window == window && set->control == control)
                 text = set->text;
         }
@@ -133,12 +147,12 @@ void TestCheckPanel::check_data()
                                   "Не понял. Можно: целое число, дробь 1/4, десятичную дробь "
                                   "0,25 или 25 %",
                                   "", "Неверно" }
-                           << "Верно 1 из 4";
+                           << "Верно 1 из 4; неверно: Р(А|Н2), без перегородок; не понял: Р(А|Н3)";
     // (1,2) (3,4) (5,6): 1/3, 3/7, 5/11, 281/693, 3/7
     QTest::newRow("all answered") << 2 << QStringList { "1/3", "0.428571", "0,46", "0,405", "3/7" }
                                   << QStringList { "Верно", "Верно: 3/7 ≈ 0.428571", "Неверно",
                                          "Верно: 281/693 ≈ 0,405", "Верно" }
-                                  << "Верно 4 из 5";
+                                  << "Верно 4 из 5; неверно: Р(А|Н3)";
     QTest::newRow("nothing answered")
         << 2 << QStringList { "", " ", "", "", "" } << QStringList { "", "", "", "", "" }
         << "Нет ответов: впишите хотя бы один";
@@ -232,6 +246,14 @@ void TestCheckPanel::anotherUrn()
                 QCOMPARE(textOf(operations, kPanel, kFields[i]), std::optional<std::string>(""));
             if (urn == 0)
                 QCOMPARE(textOf(operations, kPanel, "Verdict1"), std::optional<std::string>(""));
+            // The window's results of the old urn are gone, as before any
+            // "Расчет".
+            for (const char *box : { "Text7", "Text8", "Text9", "Text10", "Text14" }) {
+                QCOMPARE(textOf(operations, "Form1", box), std::optional<std::string>(""));
+                QCOMPARE(descriptionOf(operations, "Form1", box),
+                    std::optional<std::string>(
+                        exercise::controlNamed(exercise::mainWindow(), box)->toolTip));
+            }
             draws.push_back(digits);
         }
     }
@@ -276,6 +298,16 @@ void TestCheckPanel::theWindowsOwnResultsAreRight()
             { .window = kPanel, .control = "Check", .decimalSeparator = separator });
         QVERIFY2(textOf(checked, kPanel, "Status") == "Верно 5 из 5", shown.c_str());
     }
+}
+
+// "Показать ответы" says all five in the status line.
+void TestCheckPanel::showAnswers()
+{
+    PanelDriver driver;
+    driver.typeUrn(urntest::kWorkedUrns[1].counts);
+    QCOMPARE(qt(textOf(driver.press("ShowAnswers"), kPanel, "Status").value_or("")),
+        "Ответы показаны в дереве, в опыте и на графике: Р(А|Н1) = 2/3, Р(А|Н2) = 1/4, "
+        "Р(А|Н3) = 0, Р(А) = 11/36, без перегородок = 3/11");
 }
 
 QTEST_APPLESS_MAIN(TestCheckPanel)
