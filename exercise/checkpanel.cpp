@@ -42,8 +42,8 @@ namespace {
 
     constexpr PanelElement kElements[] = {
         { "Intro", ElementKind::Paragraph,
-            "Решите задачу для шаров в окне и впишите ответы: дробью, десятичной дробью или в "
-            "процентах." },
+            "Решите задачу для шаров в окне и впишите ответы: дробью, в процентах или десятичной "
+            "дробью, округленной по правилам, не меньше двух знаков после запятой." },
         { "Answer1", ElementKind::Field, "Ваш ответ: Р(А|Н1)", nullptr, kCheckButton },
         { "Verdict1", ElementKind::Output, "", nullptr, "Answer1" },
         { "Answer2", ElementKind::Field, "Ваш ответ: Р(А|Н2)", nullptr, kCheckButton },
@@ -113,6 +113,17 @@ namespace {
                 text += "; " + std::string(kVerdictNames[i]) + ": " + named[i];
         }
         return text;
+    }
+
+    // The answers of the other fields, for a decimal that rounds two alike.
+    std::vector<OtherAnswer> otherAnswers(Question question, const urn::UrnCounts &counts)
+    {
+        std::vector<OtherAnswer> others;
+        for (std::size_t i = 0; i < kQuestions.size(); ++i) {
+            if (kQuestions[i] != question)
+                others.push_back({ exactAnswer(kQuestions[i], counts), kRows[i].name });
+        }
+        return others;
     }
 
     // The first question not answered right, if any.
@@ -194,8 +205,9 @@ Operations CheckPanel::check(Exercise &exercise)
         if (isBlank(m_answers[i])) {
             m_verdicts[i].clear();
         } else {
-            const AnswerCheck verdict = checkAnswer(m_answers[i],
-                exactAnswer(kQuestions[i], exercise.counts()), exercise.decimalSeparator());
+            const AnswerCheck verdict
+                = checkAnswer(m_answers[i], exactAnswer(kQuestions[i], exercise.counts()),
+                    exercise.decimalSeparator(), otherAnswers(kQuestions[i], exercise.counts()));
             ++answered;
             if (verdict.verdict == Verdict::Right)
                 right.push_back(kQuestions[i]);

@@ -146,12 +146,12 @@ void TestCheckPanel::check_data()
                                   "Неверно: нужно хотя бы два знака после запятой",
                                   "Не понял. Можно: целое число, дробь 1/4, десятичную дробь "
                                   "0,25 или 25 %",
-                                  "", "Неверно" }
+                                  "", "Неверно: 3/11 ≈ 27 %" }
                            << "Верно 1 из 4; неверно: Р(А|Н2), без перегородок; не понял: Р(А|Н3)";
     // (1,2) (3,4) (5,6): 1/3, 3/7, 5/11, 281/693, 3/7
     QTest::newRow("all answered") << 2 << QStringList { "1/3", "0.428571", "0,46", "0,405", "3/7" }
-                                  << QStringList { "Верно", "Верно: 3/7 ≈ 0.428571", "Неверно",
-                                         "Верно: 281/693 ≈ 0,405", "Верно" }
+                                  << QStringList { "Верно", "Верно: 3/7 ≈ 0.428571",
+                                         "Неверно: 5/11 ≈ 0,45", "Верно: 281/693 ≈ 0,405", "Верно" }
                                   << "Верно 4 из 5; неверно: Р(А|Н3)";
     QTest::newRow("nothing answered")
         << 2 << QStringList { "", " ", "", "", "" } << QStringList { "", "", "", "", "" }
@@ -266,13 +266,17 @@ void TestCheckPanel::anotherUrn()
     QVERIFY(other != drawn[0].front());
 }
 
-// Whatever the window's result boxes show, cut to their width or not, is
-// a right answer, in either decimal separator.
+// What the window's result boxes show (15 significant digits, cut to the
+// box's width) is right exactly where it is the value rounded half up to its
+// places; a cut one is wrong, and says how the value rounds, in either
+// decimal separator. The rounding here is worked out on its own, in 128 bits.
 void TestCheckPanel::theWindowsOwnResultsAreRight()
 {
+    __extension__ typedef unsigned __int128 Wide;
     constexpr std::array<const char *, 5> kResultBoxes { "Text7", "Text8", "Text9", "Text10",
         "Text14" };
     urn::RandomDraws random(7);
+    int cut = 0;
     for (int urn = 0; urn < 500; ++urn) {
         PanelDriver driver;
         urn::UrnCounts counts;
@@ -288,16 +292,41 @@ void TestCheckPanel::theWindowsOwnResultsAreRight()
                 { .window = "Form1", .control = button, .decimalSeparator = separator });
             results.insert(results.end(), some.begin(), some.end());
         }
-        std::string shown;
+        std::array<bool, 5> rounded {};
         for (std::size_t i = 0; i < kResultBoxes.size(); ++i) {
             const std::string text = textOf(results, "Form1", kResultBoxes[i]).value_or("");
             driver.answer(i, text);
-            shown += text + " ";
+            const urn::Fraction value = exercise::exactAnswer(exercise::kQuestions[i], counts);
+            const std::size_t at = text.find(separator);
+            std::string places = at == std::string::npos ? "" : text.substr(at + 1);
+            // Rounded, or rounded to two places or more and zeros after.
+            for (bool zeroAfter = true; !rounded[i] && zeroAfter;) {
+                Wide power = 1;
+                for (std::size_t place = 0; place < places.size(); ++place)
+                    power *= 10;
+                const Wide typed = Wide(std::stoull(text.substr(0, at))) * power
+                    + (places.empty() ? 0 : Wide(std::stoull(places)));
+                const auto q = Wide(value.denominator());
+                rounded[i] = typed == (2 * Wide(value.numerator()) * power + q) / (2 * q);
+                zeroAfter = places.size() > 2 && places.back() == '0';
+                if (zeroAfter)
+                    places.pop_back();
+            }
         }
         const exercise::Operations checked = driver.exercise.handle(
             { .window = kPanel, .control = "Check", .decimalSeparator = separator });
-        QVERIFY2(textOf(checked, kPanel, "Status") == "Верно 5 из 5", shown.c_str());
+        for (std::size_t i = 0; i < kResultBoxes.size(); ++i) {
+            const std::string verdict = textOf(checked, kPanel, kVerdicts[i]).value_or("");
+            const bool right = verdict.starts_with("Верно") || verdict.starts_with("Уточните");
+            QVERIFY2(right == rounded[i], verdict.c_str());
+            const bool saysHow
+                = verdict.starts_with("Неверно: ") && verdict.find(" ≈ ") != std::string::npos;
+            QVERIFY2(right || saysHow, verdict.c_str());
+            cut += !rounded[i];
+        }
     }
+    QVERIFY(cut > 0);
+    qInfo("figure: %d of 2500 results as the window shows them are cut, not rounded", cut);
 }
 
 // "Показать ответы" says all five in the status line.
