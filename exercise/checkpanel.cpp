@@ -126,22 +126,6 @@ namespace {
         return others;
     }
 
-    // The first question not answered right, if any.
-    std::optional<Question> firstToHelpWith(
-        const std::array<std::string, kQuestions.size()> &answers, const Exercise &exercise)
-    {
-        for (std::size_t i = 0; i < kQuestions.size(); ++i) {
-            const Question question = kQuestions[i];
-            if (isBlank(answers[i])
-                || checkAnswer(answers[i], exactAnswer(question, exercise.counts()),
-                       exercise.decimalSeparator())
-                        .verdict
-                    != Verdict::Right)
-                return question;
-        }
-        return std::nullopt;
-    }
-
 } // namespace
 
 const PanelDescription &CheckPanel::description() const
@@ -163,6 +147,13 @@ Operations CheckPanel::attached(const Exercise &exercise)
 
 Operations CheckPanel::handle(const Event &event, Exercise &exercise)
 {
+    if (event.kind == EventKind::Focused) {
+        for (std::size_t i = 0; i < kQuestions.size(); ++i) {
+            if (event.control == kRows[i].field)
+                m_focused = kQuestions[i];
+        }
+        return {};
+    }
     if (event.kind == EventKind::TextChanged) {
         for (std::size_t i = 0; i < kQuestions.size(); ++i) {
             if (event.control != kRows[i].field)
@@ -240,7 +231,15 @@ Operations CheckPanel::showAnswers(Exercise &exercise)
 
 Operations CheckPanel::hint(const Exercise &exercise)
 {
-    const std::optional<Question> question = firstToHelpWith(m_answers, exercise);
+    // The field the learner is at, unless it is right already; else the
+    // first one not right.
+    std::optional<Question> question = m_focused;
+    if (question && isRight(*question, exercise))
+        question.reset();
+    for (std::size_t i = 0; i < kQuestions.size() && !question; ++i) {
+        if (!isRight(kQuestions[i], exercise))
+            question = kQuestions[i];
+    }
     if (!question) {
         m_hintQuestion.reset();
         m_hintSteps = 0;
@@ -252,11 +251,22 @@ Operations CheckPanel::hint(const Exercise &exercise)
         m_hintQuestion = question;
         m_hintSteps = 0;
     }
-    const std::vector<std::string> steps
-        = hintSteps(*question, exercise.counts(), exercise.decimalSeparator());
-    m_hintSteps = std::min(m_hintSteps + 1, steps.size());
+    // One step a press, then a word that there are no more.
+    const std::size_t steps
+        = hintSteps(*question, exercise.counts(), exercise.decimalSeparator()).size();
+    m_hintSteps = std::min(m_hintSteps + 1, steps + 1);
     m_hintsShown = true;
     return listSaid(hintList(exercise));
+}
+
+bool CheckPanel::isRight(Question question, const Exercise &exercise) const
+{
+    const std::string &answer = m_answers[std::size_t(question)];
+    return !isBlank(answer)
+        && checkAnswer(
+               answer, exactAnswer(question, exercise.counts()), exercise.decimalSeparator())
+               .verdict
+        == Verdict::Right;
 }
 
 SetList CheckPanel::hintList(const Exercise &exercise) const
@@ -268,6 +278,11 @@ SetList CheckPanel::hintList(const Exercise &exercise) const
         = hintSteps(*m_hintQuestion, exercise.counts(), exercise.decimalSeparator());
     for (std::size_t i = 0; i < m_hintSteps && i < steps.size(); ++i)
         list.items.push_back({ 0, steps[i] });
+    if (m_hintSteps > steps.size()) {
+        list.items.push_back({ 0,
+            "Для " + std::string(kRows[std::size_t(*m_hintQuestion)].name)
+                + " подсказок больше нет." });
+    }
     return list;
 }
 

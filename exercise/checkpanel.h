@@ -34,6 +34,7 @@ private:
     // that are no longer the window's.
     Operations clearResults();
     SetList hintList(const Exercise &exercise) const;
+    bool isRight(Question question, const Exercise &exercise) const;
     urn::RandomDraws &draws(const Exercise &exercise);
 
     std::array<std::string, kQuestions.size()> m_answers;
@@ -41,7 +42,8 @@ private:
     std::string m_status;
     // The hint shown: for which question, and how many of its steps.
     std::optional<Question> m_hintQuestion;
-    std::size_t m_hintSteps = 0;
+    std::size_t m_hintSteps = 0; // one more than the steps: none is left
+    std::optional<Question> m_focused; // the field last given the focus
     bool m_hintsShown = false; // the list holds a hint or a word that none is needed
     std::optional<urn::RandomDraws> m_draws;
     std::uint64_t m_drawsSeed = 0;

@@ -24,6 +24,7 @@ enum class EventKind {
     // told for the control the operation names.
     Succeeded,
     Failed,
+    Focused, // a panel's field took the focus: what a hint is for
 };
 
 struct Event {

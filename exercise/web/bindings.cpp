@@ -118,6 +118,13 @@ public:
             .kind = succeeded ? exercise::EventKind::Succeeded : exercise::EventKind::Failed }));
     }
 
+    // A panel's field took the focus.
+    std::string focused(const std::string &window, const std::string &control)
+    {
+        return exercise::operationsJson(m_exercise.handle(
+            { .window = window, .control = control, .kind = exercise::EventKind::Focused }));
+    }
+
     std::string attach(const std::string &panel)
     {
         return exercise::operationsJson(m_exercise.attach(panel));
@@ -148,5 +155,6 @@ EMSCRIPTEN_BINDINGS(zadacha2core)
         .function("start", &JsExercise::start)
         .function("handle", &JsExercise::handle)
         .function("outcome", &JsExercise::outcome)
+        .function("focused", &JsExercise::focused)
         .function("attach", &JsExercise::attach);
 }

@@ -30,6 +30,7 @@ private slots:
     void hintEndsWithTheWorking();
     void hintSteps_data();
     void hintSteps();
+    void noHintGivesTheResultEarly();
 };
 
 namespace {
@@ -487,37 +488,42 @@ void TestAnswerCheck::hintSteps_data()
     // (2,1) (1,3) (0,4)
     add("section with balls", 1, Question::Section1,
         { "Р(А|Н1): в секции 1 белых шаров 2, а всего шаров 2 + 1 = 3.",
-            "Р(А|Н1) = белые / все шары секции = 2/3." });
+            "Р(А|Н1) = белые / все шары секции: дробь из этих двух чисел, сократите ее, если "
+            "можно." });
     add("section without white balls", 1, Question::Section3,
         { "Р(А|Н3): в секции 3 белых шаров 0, а всего шаров 0 + 4 = 4.",
-            "Р(А|Н3) = белые / все шары секции = 0/4 = 0." });
+            "Р(А|Н3) = белые / все шары секции: дробь из этих двух чисел, сократите ее, если "
+            "можно." });
     add("total", 1, Question::Total,
         { "Р(А): каждая секция выбирается с вероятностью 1/3, то есть Р(Н1) = Р(Н2) = Р(Н3) = 1/3.",
             "Р(А) по формуле полной вероятности: Р(А) = Р(Н1)·Р(А|Н1) + Р(Н2)·Р(А|Н2) + "
             "Р(Н3)·Р(А|Н3).",
             "Р(А) с вашими числами: 1/3 · 2/3 + 1/3 · 1/4 + 1/3 · 0.",
-            "Р(А) = 1/3 · (2/3 + 1/4 + 0) = 1/3 · 11/12 = 11/36." });
+            "Р(А) = 1/3 · (2/3 + 1/4 + 0) = 1/3 · 11/12: осталось умножить." });
     add("pooled", 1, Question::Pooled,
         { "Р(А) без перегородок: все шары теперь в одной урне; белых 2 + 1 + 0 = 3, а всего "
           "шаров 11.",
-            "Р(А) без перегородок = белые / все шары = 3/11." });
+            "Р(А) без перегородок = белые / все шары урны: дробь из этих двух чисел, сократите ее, "
+            "если можно." });
     // (0,0) (3,0) (0,0)
     add("empty section", 4, Question::Section1,
-        { "Р(А|Н1): секция 1 пуста, в ней нет ни одного шара, поэтому Р(А|Н1) = 0." });
+        { "Р(А|Н1): секция 1 пуста, в ней нет ни одного шара, так что белый шар из нее не "
+          "вынуть." });
     add("reducible section", 4, Question::Section2,
         { "Р(А|Н2): в секции 2 белых шаров 3, а всего шаров 3 + 0 = 3.",
-            "Р(А|Н2) = белые / все шары секции = 3/3 = 1." });
+            "Р(А|Н2) = белые / все шары секции: дробь из этих двух чисел, сократите ее, если "
+            "можно." });
     add("total with empty sections", 4, Question::Total,
         { "Р(А): каждая секция выбирается с вероятностью 1/3, то есть Р(Н1) = Р(Н2) = Р(Н3) = 1/3.",
             "Р(А) по формуле полной вероятности: Р(А) = Р(Н1)·Р(А|Н1) + Р(Н2)·Р(А|Н2) + "
             "Р(Н3)·Р(А|Н3).",
             "Р(А) с вашими числами: 1/3 · 0 + 1/3 · 1 + 1/3 · 0 (секция 1 пуста, поэтому "
             "Р(А|Н1) = 0; секция 3 пуста, поэтому Р(А|Н3) = 0).",
-            "Р(А) = 1/3 · (0 + 1 + 0) = 1/3 · 1 = 1/3." });
+            "Р(А) = 1/3 · (0 + 1 + 0) = 1/3 · 1: осталось умножить." });
     // all zero
     add("empty urn", 7, Question::Pooled,
-        { "Р(А) без перегородок: все шары в одной урне, но урна пуста, поэтому Р(А) без "
-          "перегородок = 0." });
+        { "Р(А) без перегородок: все шары в одной урне, но урна пуста, так что белый шар из "
+          "нее не вынуть." });
 }
 
 void TestAnswerCheck::hintSteps()
@@ -534,6 +540,43 @@ void TestAnswerCheck::hintSteps()
     for (const std::string &step : made)
         madeSteps << qt(step);
     QCOMPARE(madeSteps, steps);
+}
+
+// Over every urn of digits 0 to 3 in each box: no step before the last
+// writes the field's own value as its result ("Р(А|Н1) = 2/3." or "… = 1/3
+// · 11/12 = 11/36"), nor a decimal of it.
+void TestAnswerCheck::noHintGivesTheResultEarly()
+{
+    constexpr const char *kNames[]
+        = { "Р(А|Н1)", "Р(А|Н2)", "Р(А|Н3)", "Р(А)", "Р(А) без перегородок" };
+    urn::UrnCounts counts;
+    double *boxes[] = { &counts.White1, &counts.Black1, &counts.White2, &counts.Black2,
+        &counts.White3, &counts.Black3 };
+    for (int code = 0; code < 4096; ++code) {
+        for (int i = 0, rest = code; i < 6; ++i, rest /= 4)
+            *boxes[i] = rest % 4;
+        for (const exercise::Question question : exercise::kQuestions) {
+            const urn::Fraction value = exercise::exactAnswer(question, counts);
+            std::vector<std::string> steps = exercise::hintSteps(question, counts, ",");
+            steps.pop_back();
+            const std::string result = "= " + urn::fractionText(value);
+            const std::string name = kNames[int(question)];
+            for (const std::string &step : steps) {
+                QVERIFY2(step.find("≈") == std::string::npos, step.c_str());
+                for (std::size_t at = step.find(result); at != std::string::npos;
+                     at = step.find(result, at + 1)) {
+                    const std::string after = step.substr(at + result.size(), 2);
+                    const bool ends = after.empty() || after[0] == '.' || after[0] == ','
+                        || after[0] == ';' || after[0] == ')' || after == " (";
+                    // Whose value: the name the equation starts with.
+                    const std::size_t named = step.rfind("Р(", at);
+                    const bool own = named != std::string::npos
+                        && step.compare(named, name.size() + 1, name + " ") == 0;
+                    QVERIFY2(!(ends && own), step.c_str());
+                }
+            }
+        }
+    }
 }
 
 QTEST_APPLESS_MAIN(TestAnswerCheck)

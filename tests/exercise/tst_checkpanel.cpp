@@ -191,27 +191,41 @@ void TestCheckPanel::typingIntoTheWindowClearsTheVerdicts()
     QCOMPARE(qt(textOf(driver.press("Check"), kPanel, "Verdict1").value_or("")), "Неверно");
 }
 
-// One step a press for the first field not answered right; the last step
-// stays; a right answer moves the hint on to the next field.
+// One step a press for the field with the focus, or else the first one not
+// answered right; after the last step, a word that there are no more; a
+// right answer moves the hint on to the next field.
 void TestCheckPanel::hintsStepByStep()
 {
     PanelDriver driver;
     const urn::UrnCounts &counts = urntest::kWorkedUrns[4].counts; // (0,0) (3,0) (0,0)
     driver.typeUrn(counts);
-    const std::vector<std::string> first
-        = exercise::hintSteps(exercise::Question::Section1, counts, ",");
-    for (std::size_t press = 1; press <= first.size() + 1; ++press) {
+    std::vector<std::string> first = exercise::hintSteps(exercise::Question::Section1, counts, ",");
+    for (std::size_t press = 1; press <= first.size(); ++press) {
         const exercise::Operations hinted = driver.press("Hint");
-        const std::size_t shown = std::min(press, first.size());
-        QCOMPARE(hintItems(hinted), std::vector<std::string>(first.begin(), first.begin() + shown));
-        QCOMPARE(qt(announcement(hinted)), qt(first[shown - 1]));
+        QCOMPARE(hintItems(hinted), std::vector<std::string>(first.begin(), first.begin() + press));
+        QCOMPARE(qt(announcement(hinted)), qt(first[press - 1]));
+    }
+    first.push_back("Для Р(А|Н1) подсказок больше нет.");
+    for (int press = 0; press < 2; ++press) {
+        const exercise::Operations hinted = driver.press("Hint");
+        QCOMPARE(hintItems(hinted), first);
+        QCOMPARE(qt(announcement(hinted)), "Для Р(А|Н1) подсказок больше нет.");
     }
     driver.answer(0, "0");
     driver.answer(1, "2/3"); // wrong: 1
-    const exercise::Operations hinted = driver.press("Hint");
     const std::vector<std::string> second
         = exercise::hintSteps(exercise::Question::Section2, counts, ",");
-    QCOMPARE(hintItems(hinted), std::vector<std::string> { second.front() });
+    QCOMPARE(hintItems(driver.press("Hint")), std::vector<std::string> { second.front() });
+
+    // The field with the focus, though an earlier one is not right.
+    driver.exercise.handle(
+        { .window = kPanel, .control = "Answer4", .kind = exercise::EventKind::Focused });
+    const std::vector<std::string> total
+        = exercise::hintSteps(exercise::Question::Total, counts, ",");
+    QCOMPARE(hintItems(driver.press("Hint")), std::vector<std::string> { total.front() });
+    // Once it is right, the first field that is not.
+    driver.answer(3, "1/3");
+    QCOMPARE(hintItems(driver.press("Hint")), std::vector<std::string> { second.front() });
 
     const std::array<const char *, 5> right { "0", "1", "0", "1/3", "1" };
     for (std::size_t i = 0; i < right.size(); ++i)
