@@ -74,6 +74,12 @@ namespace {
         operations.emplace_back(SetText { kPanel, control, std::move(text) });
     }
 
+    // A field marked, or no longer, as holding a wrong answer.
+    void setInvalid(Operations &operations, const char *field, bool invalid)
+    {
+        operations.emplace_back(SetInvalid { kPanel, field, invalid });
+    }
+
     // The hints list, and its last item told to a screen reader: the step
     // just added is what the learner hears.
     Operations listSaid(SetList list)
@@ -139,6 +145,7 @@ Operations CheckPanel::attached(const Exercise &exercise)
     for (std::size_t i = 0; i < kQuestions.size(); ++i) {
         setText(operations, kRows[i].field, m_answers[i]);
         setText(operations, kRows[i].verdict, m_verdicts[i]);
+        setInvalid(operations, kRows[i].field, m_invalid[i]);
     }
     setText(operations, kStatus, m_status);
     operations.emplace_back(hintList(exercise));
@@ -165,6 +172,7 @@ Operations CheckPanel::handle(const Event &event, Exercise &exercise)
             m_verdicts[i].clear();
             Operations operations;
             setText(operations, kRows[i].verdict, {});
+            markInvalid(operations, i, false);
             return operations;
         }
         return {};
@@ -207,6 +215,7 @@ Operations CheckPanel::check(Exercise &exercise)
             m_verdicts[i] = verdict.text;
         }
         setText(operations, kRows[i].verdict, m_verdicts[i]);
+        markInvalid(operations, i, !isBlank(m_answers[i]) && m_verdicts[i].starts_with("Неверно"));
     }
     // The status line is read out: one announcement for the whole check.
     m_status = answered == 0 ? "Нет ответов: впишите хотя бы один"
@@ -257,6 +266,14 @@ Operations CheckPanel::hint(const Exercise &exercise)
     m_hintSteps = std::min(m_hintSteps + 1, steps + 1);
     m_hintsShown = true;
     return listSaid(hintList(exercise));
+}
+
+void CheckPanel::markInvalid(Operations &operations, std::size_t row, bool invalid)
+{
+    if (m_invalid[row] != invalid) {
+        m_invalid[row] = invalid;
+        setInvalid(operations, kRows[row].field, invalid);
+    }
 }
 
 bool CheckPanel::isRight(Question question, const Exercise &exercise) const
@@ -321,6 +338,7 @@ Operations CheckPanel::clearResults()
             m_verdicts[i].clear();
             setText(operations, kRows[i].verdict, {});
         }
+        markInvalid(operations, i, false);
     }
     if (!m_status.empty()) {
         m_status.clear();

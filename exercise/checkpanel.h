@@ -35,10 +35,13 @@ private:
     Operations clearResults();
     SetList hintList(const Exercise &exercise) const;
     bool isRight(Question question, const Exercise &exercise) const;
+    // Marks a field invalid, or no longer, where that changes.
+    void markInvalid(Operations &operations, std::size_t row, bool invalid);
     urn::RandomDraws &draws(const Exercise &exercise);
 
     std::array<std::string, kQuestions.size()> m_answers;
     std::array<std::string, kQuestions.size()> m_verdicts;
+    std::array<bool, kQuestions.size()> m_invalid {}; // its verdict is "Неверно…"
     std::string m_status;
     // The hint shown: for which question, and how many of its steps.
     std::optional<Question> m_hintQuestion;

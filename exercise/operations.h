@@ -53,6 +53,13 @@ struct SetShown {
     bool shown = true;
 };
 
+// A field marked as holding an answer found wrong, for assistive
+// technology, or no longer.
+struct SetInvalid {
+    std::string window, control;
+    bool invalid = false;
+};
+
 struct SetClientWidth {
     std::string window;
     int twips = 0;
@@ -132,7 +139,7 @@ struct CopyText {
 };
 
 using Operation = std::variant<SetText, SetDescription, SetShown, SetClientWidth, ShowWindow,
-    OpenDialog, Announce, ShowWorking, SetList, SetPicture, SetAddress, CopyText>;
+    OpenDialog, Announce, ShowWorking, SetList, SetPicture, SetAddress, CopyText, SetInvalid>;
 using Operations = std::vector<Operation>;
 
 } // namespace exercise

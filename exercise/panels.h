@@ -28,6 +28,11 @@ enum class ElementKind {
     Link, // a link to another page of the front end's, named by partner
 };
 
+// The longest text a panel's field takes, in UTF-16 units (as a browser
+// counts them): a longer paste is cut to it, with a remark in the panel's
+// status line.
+inline constexpr int kLongestFieldText = 4096;
+
 struct PanelElement {
     const char *name;
     ElementKind kind;

@@ -181,8 +181,33 @@ Operations Exercise::dispatch(const Event &event)
     if (event.window == helpWindow().name)
         return event.kind == EventKind::Pressed ? pressInHelpWindow(event.control) : Operations {};
     if (PanelRules *panel = panelNamed(event.window))
-        return panel->handle(event, *this);
+        return event.kind == EventKind::TextChanged ? fieldChanged(*panel, event)
+                                                    : panel->handle(event, *this);
     return {};
+}
+
+// A field's text is cut to the longest it takes, and the panel's status
+// line says so; the panel sees only the text kept.
+Operations Exercise::fieldChanged(PanelRules &panel, const Event &event)
+{
+    const std::string kept = cutToLength(event.text, kLongestFieldText);
+    if (kept.size() == event.text.size())
+        return panel.handle(event, *this);
+    Event cut = event;
+    cut.text = kept;
+    Operations operations = panel.handle(cut, *this);
+    const PanelDescription &description = panel.description();
+    operations.emplace_back(SetText { description.name, std::string(event.control), kept });
+    const std::string remark = "В поле помещается не больше " + std::to_string(kLongestFieldText)
+        + " знаков: вставленный текст обрезан.";
+    for (const PanelElement &element : description.elements) {
+        if (element.kind == ElementKind::Status) {
+            operations.emplace_back(SetText { description.name, element.name, remark });
+            return operations;
+        }
+    }
+    operations.emplace_back(Announce { remark });
+    return operations;
 }
 
 Operations Exercise::attach(std::string_view name)

@@ -103,6 +103,7 @@ private:
     Operations pressInMainWindow(std::string_view button);
     Operations pressInHelpWindow(std::string_view button);
     Operations dispatch(const Event &event);
+    Operations fieldChanged(PanelRules &panel, const Event &event);
     void fillFromLink(std::string_view address, Operations &operations);
     Operations setPanelMode(PanelMode mode);
     void countsChanged(Operations &operations);

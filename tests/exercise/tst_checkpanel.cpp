@@ -6,10 +6,12 @@
 // another urn typed into them.
 
 #include "checkhints.h"
+#include "panels.h"
 #include "randomdraws.h"
 #include "rules.h"
 #include "workedurns.h"
 
+#include <QElapsedTimer>
 #include <QTest>
 
 #include <array>
@@ -29,6 +31,9 @@ private slots:
     void anotherUrn();
     void theWindowsOwnResultsAreRight();
     void showAnswers();
+    void wrongFieldsMarkedInvalid();
+    void longTextCut_data();
+    void longTextCut();
 };
 
 namespace {
@@ -351,6 +356,67 @@ void TestCheckPanel::showAnswers()
     QCOMPARE(qt(textOf(driver.press("ShowAnswers"), kPanel, "Status").value_or("")),
         "Ответы показаны в дереве, в опыте и на графике: Р(А|Н1) = 2/3, Р(А|Н2) = 1/4, "
         "Р(А|Н3) = 0, Р(А) = 11/36, без перегородок = 3/11");
+}
+
+std::vector<std::string> invalidFields(const exercise::Operations &operations)
+{
+    std::vector<std::string> fields;
+    for (const exercise::Operation &operation : operations) {
+        if (const auto *set = std::get_if<exercise::SetInvalid>(&operation))
+            fields.push_back(set->control + (set->invalid ? " invalid" : " valid"));
+    }
+    return fields;
+}
+
+// A field whose verdict is "Неверно…" is marked for assistive technology
+// until its text or the urn changes; "Не понял" and "Уточните" are not.
+void TestCheckPanel::wrongFieldsMarkedInvalid()
+{
+    PanelDriver driver;
+    driver.typeUrn(urntest::kWorkedUrns[1].counts); // 2/3, 1/4, 0, 11/36, 3/11
+    driver.answer(0, "0,66");
+    driver.answer(1, "abc");
+    driver.answer(2, "1/2");
+    QCOMPARE(invalidFields(driver.press("Check")),
+        (std::vector<std::string> { "Answer1 invalid", "Answer3 invalid" }));
+    QCOMPARE(invalidFields(driver.answer(0, "0,67")), std::vector<std::string> { "Answer1 valid" });
+    QCOMPARE(invalidFields(driver.press("Check")), std::vector<std::string> {});
+    QCOMPARE(invalidFields(driver.press("NewUrn")), std::vector<std::string> { "Answer3 valid" });
+}
+
+void TestCheckPanel::longTextCut_data()
+{
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<int>("kept"); // UTF-16 units
+    const QString limit(exercise::kLongestFieldText, '1');
+    QTest::newRow("one unit more") << limit + "2" << exercise::kLongestFieldText;
+    QTest::newRow("10 000 units") << QString(10000, '7') << exercise::kLongestFieldText;
+    // A character of two units is kept whole or not at all.
+    QTest::newRow("a pair across the limit") << limit.left(exercise::kLongestFieldText - 1)
+            + QString::fromUtf8("😀") + "1" << exercise::kLongestFieldText - 1;
+    QTest::newRow("10 MB") << QString(10 * 1024 * 1024, '3') << exercise::kLongestFieldText;
+}
+
+// A text longer than a field takes is cut to its limit, the field shows
+// what is kept and the status line says so; the panel works on.
+void TestCheckPanel::longTextCut()
+{
+    QFETCH(QString, pasted);
+    QFETCH(int, kept);
+    PanelDriver driver;
+    QElapsedTimer timer;
+    timer.start();
+    const exercise::Operations operations = driver.answer(3, pasted.toStdString());
+    QVERIFY2(timer.elapsed() < 500, qPrintable(QString::number(timer.elapsed())));
+    const std::optional<std::string> field = textOf(operations, kPanel, kFields[3]);
+    QVERIFY(field);
+    QCOMPARE(qt(*field), pasted.left(kept));
+    QCOMPARE(qt(textOf(operations, kPanel, "Status").value_or("")),
+        QString("В поле помещается не больше %1 знаков: вставленный текст обрезан.")
+            .arg(exercise::kLongestFieldText));
+    QVERIFY(textOf(driver.press("Check"), kPanel, "Verdict4")->starts_with("Неверно"));
+    // A text that fits is the field's as it is.
+    QCOMPARE(textOf(driver.answer(3, "1/2"), kPanel, kFields[3]), std::nullopt);
 }
 
 QTEST_APPLESS_MAIN(TestCheckPanel)

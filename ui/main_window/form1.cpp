@@ -192,6 +192,7 @@ void Form1::apply(const exercise::Operations &operations, windowshowing::ShownBy
                 [](const exercise::SetPicture &) {},
                 [](const exercise::SetAddress &) {},
                 [](const exercise::CopyText &) {},
+                [](const exercise::SetInvalid &) {},
             },
             operation);
     }
