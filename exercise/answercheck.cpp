@@ -249,21 +249,13 @@ namespace {
         {
             reading.negative = !take('+') && take('-');
             skipSpaces();
-            const std::string first(digits());
-            if (m_position < m_text.size() && m_text[m_position] == ',') {
-                reading.form = Reading::Form::Number;
-                reading.number = { first, {}, {}, true };
-                ++m_position;
-                reading.number.places = digits();
-                if (take('(')) {
-                    reading.number.period = digits();
-                    if (reading.number.period.empty() || !take(')'))
-                        return false;
-                }
-                if (reading.number.places.empty() && reading.number.period.empty())
-                    return false;
-            } else if (first.empty()) {
+            const std::optional<TypedNumber> number = decimal();
+            if (!number)
                 return false;
+            const std::string &first = number->whole;
+            if (number->separator) {
+                reading.form = Reading::Form::Number;
+                reading.number = *number;
             } else {
                 // "2 3/4": a whole and a fraction, written apart.
                 skipSpaces();
@@ -396,26 +388,30 @@ namespace {
                 skipSpaces();
                 if (!take(')'))
                     return std::nullopt;
-            } else {
-                TypedNumber number { std::string(digits()), {}, {}, false };
-                if (take(',')) {
-                    number.separator = true;
-                    number.places = digits();
-                    if (take('(')) {
-                        number.period = digits();
-                        if (number.period.empty() || !take(')'))
-                            return std::nullopt;
-                    }
-                    if (number.places.empty() && number.period.empty())
-                        return std::nullopt;
-                } else if (number.whole.empty()) {
-                    return std::nullopt;
-                }
-                value = number.value();
+            } else if (const std::optional<TypedNumber> number = decimal()) {
+                value = number->value();
             }
             if (value && negative)
                 value->negative = !value->negative && !value->numerator.isZero();
             return value;
+        }
+
+        // Digits, or digits after a separator (the whole part may be left
+        // out: ",5"), with a period in brackets after them.
+        std::optional<TypedNumber> decimal()
+        {
+            TypedNumber number { std::string(digits()), {}, {}, take(',') };
+            if (!number.separator)
+                return number.whole.empty() ? std::nullopt : std::optional(number);
+            number.places = digits();
+            if (take('(')) {
+                number.period = digits();
+                if (number.period.empty() || !take(')'))
+                    return std::nullopt;
+            }
+            if (number.places.empty() && number.period.empty())
+                return std::nullopt;
+            return number;
         }
 
         bool atEnd() const { return m_position == m_text.size(); }
