@@ -204,3 +204,25 @@ test('a paste of 10 000 characters is cut to the field\'s limit with a remark, n
         await expect(input).toHaveValue('2'.repeat(limit - 1));
         expect(Date.now() - started).toBeLessThan(2000);
     });
+
+test('the teacher\'s fields are bounded too: 10 MB in one is cut with a remark, a key at once',
+    async ({ page }) => {
+        const errors = [];
+        page.on('pageerror', (error) => errors.push(error.message));
+        await page.goto('/teacher.html');
+        const seed = page.getByRole('textbox', { name: 'Зерно', exact: true });
+        await expect(seed).toHaveAttribute('maxlength', '4096');
+        const started = Date.now();
+        await seed.evaluate((element) => {
+            element.value = '5'.repeat(10 * 1024 * 1024);
+            element.dispatchEvent(new InputEvent('input', { bubbles: true, inputType: 'insertFromPaste' }));
+        });
+        await expect(seed).toHaveValue('5'.repeat(4096));
+        await expect(page.locator('section[data-panel="TeacherPanel"] [role=status]'))
+            .toHaveText('В поле помещается не больше 4096 знаков: вставленный текст обрезан.');
+        await seed.press('End');
+        await seed.press('Backspace');
+        await expect(seed).toHaveValue('5'.repeat(4095));
+        expect(Date.now() - started).toBeLessThan(2000);
+        expect(errors).toEqual([]);
+    });
