@@ -3,6 +3,8 @@
 
 #include "exactdecimal.h"
 
+#include "decimalinteger.h"
+
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -13,64 +15,6 @@
 namespace urn {
 
 namespace {
-
-    // A non-negative integer in base 10^9 limbs, least significant first:
-    // just enough arithmetic to write a double's exact decimal digits.
-    class DecimalInteger {
-    public:
-        explicit DecimalInteger(std::uint64_t value)
-        {
-            do {
-                m_limbs.push_back(std::uint32_t(value % kBase));
-                value /= kBase;
-            } while (value != 0);
-        }
-
-        // factor < 2^32, so a limb's product and carry fit in 64 bits.
-        void multiply(std::uint32_t factor)
-        {
-            std::uint64_t carry = 0;
-            for (std::uint32_t &limb : m_limbs) {
-                const std::uint64_t product = std::uint64_t(limb) * factor + carry;
-                limb = std::uint32_t(product % kBase);
-                carry = product / kBase;
-            }
-            while (carry != 0) {
-                m_limbs.push_back(std::uint32_t(carry % kBase));
-                carry /= kBase;
-            }
-        }
-
-        void multiplyByPower(std::uint32_t base, int exponent)
-        {
-            // The largest power of the base that fits a factor, as often as it goes.
-            std::uint32_t step = base;
-            int stepExponent = 1;
-            while (std::uint64_t(step) * base <= std::numeric_limits<std::uint32_t>::max()) {
-                step *= base;
-                ++stepExponent;
-            }
-            for (; exponent >= stepExponent; exponent -= stepExponent)
-                multiply(step);
-            for (; exponent > 0; --exponent)
-                multiply(base);
-        }
-
-        std::string digits() const
-        {
-            std::string text = std::to_string(m_limbs.back());
-            for (auto limb = m_limbs.rbegin() + 1; limb != m_limbs.rend(); ++limb) {
-                const std::string part = std::to_string(*limb);
-                text.append(9 - part.size(), '0');
-                text += part;
-            }
-            return text;
-        }
-
-    private:
-        static constexpr std::uint32_t kBase = 1'000'000'000;
-        std::vector<std::uint32_t> m_limbs;
-    };
 
     // A finite positive double as its exact decimal digits (no leading zero)
     // and the power of ten of the last one: value = digits * 10^exponent.

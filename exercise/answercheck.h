@@ -5,20 +5,26 @@
 
 #include "fraction.h"
 
+#include <span>
 #include <string>
 #include <string_view>
 
 // A learner's answer to one probability, as typed, against its exact value.
-// Any equal form counts: a whole number, a fraction "a/b" (reducible too), a
-// decimal with "," or "." whatever the settings, a percentage; a decimal
-// that is the value rounded or cut to the places typed counts from
-// hundredths on, since the window's own boxes cut. Numbers of any length
-// are compared digit by digit, so none overflows.
+// Any equal form counts: a whole number, a fraction "a/b" (reducible too,
+// with ":" or "÷" as its bar), a decimal with "," or "." whatever the
+// settings, a periodic decimal "0,(3)", a percentage, "66 2/3 %", a vulgar
+// fraction "⅔", digits of any script. A decimal that is not the value
+// itself counts when it is the value rounded half up to the places typed,
+// two at least ("≈" before it, or a zero after it, changes nothing); cut
+// digits count only as the unfinished "0,666…". A sum or product of
+// fractions that comes out right is right, with a word to finish it.
+// Numbers of any length are worked out exactly, so none overflows.
 namespace exercise {
 
 enum class Verdict {
     Right, // "Верно…"
     Wrong, // "Неверно…"
+    Unclear, // "Уточните…": a rounding of this answer and of another one
     NotUnderstood, // "Не понял…": not a number of the accepted forms
 };
 
@@ -29,10 +35,17 @@ struct AnswerCheck {
     std::string text;
 };
 
+// Another answer of the same exercise, by the name its field has: a decimal
+// that rounds it alike too asks for more places.
+struct OtherAnswer {
+    urn::Fraction value;
+    std::string_view name;
+};
+
 // The answer's verdict for the value; decimalSeparator is the learner's, for
 // the numbers in the remarks. An answer of spaces only is not understood:
 // callers leave empty fields alone.
-AnswerCheck checkAnswer(
-    std::string_view answer, const urn::Fraction &value, std::string_view decimalSeparator);
+AnswerCheck checkAnswer(std::string_view answer, const urn::Fraction &value,
+    std::string_view decimalSeparator, std::span<const OtherAnswer> others = {});
 
 } // namespace exercise

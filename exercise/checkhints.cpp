@@ -17,9 +17,10 @@ namespace {
     // The hints' texts: {0} … {9} are the learner's numbers (filledtext.h).
     constexpr std::string_view kSectionCounts
         = "Р(А|Н{0}): в секции {0} белых шаров {1}, а всего шаров {1} + {2} = {3}.";
-    constexpr std::string_view kSectionFraction = "Р(А|Н{0}) = белые / все шары секции = {1}.";
-    constexpr std::string_view kSectionEmpty
-        = "Р(А|Н{0}): секция {0} пуста, в ней нет ни одного шара, поэтому Р(А|Н{0}) = 0.";
+    constexpr std::string_view kSectionFraction = "Р(А|Н{0}) = белые / все шары секции: дробь из "
+                                                  "этих двух чисел, сократите ее, если можно.";
+    constexpr std::string_view kSectionEmpty = "Р(А|Н{0}): секция {0} пуста, в ней нет ни одного "
+                                               "шара, так что белый шар из нее не вынуть.";
     constexpr std::string_view kTotalChoice
         = "Р(А): каждая секция выбирается с вероятностью 1/3, то есть Р(Н1) = Р(Н2) = Р(Н3) = 1/3.";
     constexpr std::string_view kTotalFormula
@@ -28,13 +29,16 @@ namespace {
     constexpr std::string_view kTotalNumbers
         = "Р(А) с вашими числами: 1/3 · {0} + 1/3 · {1} + 1/3 · {2}{3}.";
     constexpr std::string_view kTotalEmptyNote = "секция {0} пуста, поэтому Р(А|Н{0}) = 0";
-    constexpr std::string_view kTotalSum = "Р(А) = 1/3 · ({0} + {1} + {2}) = 1/3 · {3} = {4}.";
+    constexpr std::string_view kTotalSum
+        = "Р(А) = 1/3 · ({0} + {1} + {2}) = 1/3 · {3}: осталось умножить.";
     constexpr std::string_view kPooledCounts
         = "Р(А) без перегородок: все шары теперь в одной "
           "урне; белых {0} + {1} + {2} = {3}, а всего шаров {4}.";
-    constexpr std::string_view kPooledFraction = "Р(А) без перегородок = белые / все шары = {0}.";
+    constexpr std::string_view kPooledFraction = "Р(А) без перегородок = белые / все шары урны: "
+                                                 "дробь из этих двух чисел, сократите ее, если "
+                                                 "можно.";
     constexpr std::string_view kPooledEmpty = "Р(А) без перегородок: все шары в одной урне, но "
-                                              "урна пуста, поэтому Р(А) без перегородок = 0.";
+                                              "урна пуста, так что белый шар из нее не вынуть.";
 
     struct Section {
         int number;
@@ -63,14 +67,6 @@ namespace {
         return filledText("{0} {1}", { urn::kWorkingHeading, working });
     }
 
-    // "2/4 = 1/2" for a fraction not in lowest terms, else "1/2".
-    std::string fractionAsTyped(double part, double all, const urn::Fraction &value)
-    {
-        const std::string typed = filledText("{0}/{1}", { count(part), count(all) });
-        const std::string reduced = urn::fractionText(value);
-        return typed == reduced ? typed : filledText("{0} = {1}", { typed, reduced });
-    }
-
     std::vector<std::string> sectionSteps(const Section &s, std::string_view separator)
     {
         const std::string number = std::to_string(s.number);
@@ -78,12 +74,10 @@ namespace {
             = withWorking(urn::sectionWorking(s.number, s.white, s.black, separator));
         if (isEmpty(s))
             return { filledText(kSectionEmpty, { number }), std::move(working) };
-        const std::string fraction
-            = fractionAsTyped(s.white, s.white + s.black, urn::sectionFraction(s.white, s.black));
         return {
             filledText(kSectionCounts,
                 { number, count(s.white), count(s.black), count(s.white + s.black) }),
-            filledText(kSectionFraction, { number, fraction }),
+            filledText(kSectionFraction, { number }),
             std::move(working),
         };
     }
@@ -108,9 +102,7 @@ namespace {
             std::string(kTotalChoice),
             std::string(kTotalFormula),
             filledText(kTotalNumbers, { terms[0], terms[1], terms[2], emptyNote }),
-            filledText(kTotalSum,
-                { terms[0], terms[1], terms[2], urn::fractionText(sum),
-                    urn::fractionText(urn::totalFraction(counts)) }),
+            filledText(kTotalSum, { terms[0], terms[1], terms[2], urn::fractionText(sum) }),
             withWorking(urn::totalWorking(counts, separator)),
         };
     }
@@ -125,7 +117,7 @@ namespace {
         return {
             filledText(kPooledCounts,
                 { count(c.White1), count(c.White2), count(c.White3), count(white), count(all) }),
-            filledText(kPooledFraction, { fractionAsTyped(white, all, urn::pooledFraction(c)) }),
+            std::string(kPooledFraction),
             std::move(working),
         };
     }

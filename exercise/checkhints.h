@@ -26,7 +26,8 @@ urn::Fraction exactAnswer(Question question, const urn::UrnCounts &counts);
 
 // The steps of the hint, in order, as UTF-8 with the learner's decimal
 // separator; the last is the window's own working of the result, after
-// urn::kWorkingHeading. The counts are whole numbers from 0 to 9.
+// urn::kWorkingHeading, and no step before it gives the result. The counts
+// are whole numbers from 0 to 9.
 std::vector<std::string> hintSteps(
     Question question, const urn::UrnCounts &counts, std::string_view decimalSeparator);
 

@@ -20,27 +20,30 @@ namespace {
     constexpr const char *kCheckButton = "Check";
     constexpr const char *kHintButton = "Hint";
     constexpr const char *kNewUrnButton = "NewUrn";
+    constexpr const char *kShowAnswersButton = "ShowAnswers";
     constexpr const char *kStatus = "Status";
     constexpr const char *kHints = "Hints";
 
-    // Each question's field and the verdict beside it, in question order.
+    // Each question's field, the verdict beside it and its name in the
+    // status line, in question order.
     struct AnswerRow {
         const char *field;
         const char *verdict;
+        const char *name;
     };
     constexpr AnswerRow kRows[] = {
-        { "Answer1", "Verdict1" },
-        { "Answer2", "Verdict2" },
-        { "Answer3", "Verdict3" },
-        { "Answer4", "Verdict4" },
-        { "Answer5", "Verdict5" },
+        { "Answer1", "Verdict1", "Р(А|Н1)" },
+        { "Answer2", "Verdict2", "Р(А|Н2)" },
+        { "Answer3", "Verdict3", "Р(А|Н3)" },
+        { "Answer4", "Verdict4", "Р(А)" },
+        { "Answer5", "Verdict5", "без перегородок" },
     };
     static_assert(std::size(kRows) == kQuestions.size());
 
     constexpr PanelElement kElements[] = {
         { "Intro", ElementKind::Paragraph,
-            "Решите задачу для шаров в окне и впишите ответы: дробью, десятичной дробью или в "
-            "процентах." },
+            "Решите задачу для шаров в окне и впишите ответы: дробью, в процентах или десятичной "
+            "дробью, округленной по правилам, не меньше двух знаков после запятой." },
         { "Answer1", ElementKind::Field, "Ваш ответ: Р(А|Н1)", nullptr, kCheckButton },
         { "Verdict1", ElementKind::Output, "", nullptr, "Answer1" },
         { "Answer2", ElementKind::Field, "Ваш ответ: Р(А|Н2)", nullptr, kCheckButton },
@@ -54,6 +57,7 @@ namespace {
         { kCheckButton, ElementKind::Button, "Проверить ответы" },
         { kHintButton, ElementKind::Button, "Подсказка" },
         { kNewUrnButton, ElementKind::Button, "Другая урна" },
+        { kShowAnswersButton, ElementKind::Button, "Показать ответы" },
         { kStatus, ElementKind::Status, "" },
         { kHints, ElementKind::List, "", "Подсказки" },
     };
@@ -68,6 +72,12 @@ namespace {
     void setText(Operations &operations, const char *control, std::string text)
     {
         operations.emplace_back(SetText { kPanel, control, std::move(text) });
+    }
+
+    // A field marked, or no longer, as holding a wrong answer.
+    void setInvalid(Operations &operations, const char *field, bool invalid)
+    {
+        operations.emplace_back(SetInvalid { kPanel, field, invalid });
     }
 
     // The hints list, and its last item told to a screen reader: the step
@@ -92,20 +102,34 @@ namespace {
             to.end(), std::make_move_iterator(from.begin()), std::make_move_iterator(from.end()));
     }
 
-    // The first question not answered right, if any.
-    std::optional<Question> firstToHelpWith(
-        const std::array<std::string, kQuestions.size()> &answers, const Exercise &exercise)
+    // "Р(А|Н1), Р(А)": the names of the fields of one verdict.
+    void listName(std::string &names, const char *name)
     {
-        for (std::size_t i = 0; i < kQuestions.size(); ++i) {
-            const Question question = kQuestions[i];
-            if (isBlank(answers[i])
-                || checkAnswer(answers[i], exactAnswer(question, exercise.counts()),
-                       exercise.decimalSeparator())
-                        .verdict
-                    != Verdict::Right)
-                return question;
+        names += (names.empty() ? "" : ", ") + std::string(name);
+    }
+
+    // "; неверно: Р(А)": after the count of right answers, the fields of
+    // each other verdict, in the order of Verdict after Right.
+    std::string statusNames(const std::array<std::string, 3> &named)
+    {
+        constexpr const char *kVerdictNames[] = { "неверно", "уточните", "не понял" };
+        std::string text;
+        for (std::size_t i = 0; i < named.size(); ++i) {
+            if (!named[i].empty())
+                text += "; " + std::string(kVerdictNames[i]) + ": " + named[i];
         }
-        return std::nullopt;
+        return text;
+    }
+
+    // The answers of the other fields, for a decimal that rounds two alike.
+    std::vector<OtherAnswer> otherAnswers(Question question, const urn::UrnCounts &counts)
+    {
+        std::vector<OtherAnswer> others;
+        for (std::size_t i = 0; i < kQuestions.size(); ++i) {
+            if (kQuestions[i] != question)
+                others.push_back({ exactAnswer(kQuestions[i], counts), kRows[i].name });
+        }
+        return others;
     }
 
 } // namespace
@@ -121,6 +145,7 @@ Operations CheckPanel::attached(const Exercise &exercise)
     for (std::size_t i = 0; i < kQuestions.size(); ++i) {
         setText(operations, kRows[i].field, m_answers[i]);
         setText(operations, kRows[i].verdict, m_verdicts[i]);
+        setInvalid(operations, kRows[i].field, m_invalid[i]);
     }
     setText(operations, kStatus, m_status);
     operations.emplace_back(hintList(exercise));
@@ -129,6 +154,13 @@ Operations CheckPanel::attached(const Exercise &exercise)
 
 Operations CheckPanel::handle(const Event &event, Exercise &exercise)
 {
+    if (event.kind == EventKind::Focused) {
+        for (std::size_t i = 0; i < kQuestions.size(); ++i) {
+            if (event.control == kRows[i].field)
+                m_focused = kQuestions[i];
+        }
+        return {};
+    }
     if (event.kind == EventKind::TextChanged) {
         for (std::size_t i = 0; i < kQuestions.size(); ++i) {
             if (event.control != kRows[i].field)
@@ -140,6 +172,7 @@ Operations CheckPanel::handle(const Event &event, Exercise &exercise)
             m_verdicts[i].clear();
             Operations operations;
             setText(operations, kRows[i].verdict, {});
+            markInvalid(operations, i, false);
             return operations;
         }
         return {};
@@ -150,6 +183,8 @@ Operations CheckPanel::handle(const Event &event, Exercise &exercise)
         return hint(exercise);
     if (event.control == kNewUrnButton)
         return newUrn(exercise);
+    if (event.control == kShowAnswersButton)
+        return showAnswers(exercise);
     return {};
 }
 
@@ -158,34 +193,63 @@ Operations CheckPanel::countsChanged(const Exercise &)
     return m_typingNewUrn ? Operations {} : clearResults();
 }
 
-Operations CheckPanel::check(const Exercise &exercise)
+Operations CheckPanel::check(Exercise &exercise)
 {
     ++m_checks;
     Operations operations;
+    std::vector<Question> right;
+    // The fields of each verdict but "Верно", named in the status line.
+    std::array<std::string, 3> named;
     int answered = 0;
-    int right = 0;
     for (std::size_t i = 0; i < kQuestions.size(); ++i) {
         if (isBlank(m_answers[i])) {
             m_verdicts[i].clear();
         } else {
-            const AnswerCheck verdict = checkAnswer(m_answers[i],
-                exactAnswer(kQuestions[i], exercise.counts()), exercise.decimalSeparator());
+            const AnswerCheck verdict
+                = checkAnswer(m_answers[i], exactAnswer(kQuestions[i], exercise.counts()),
+                    exercise.decimalSeparator(), otherAnswers(kQuestions[i], exercise.counts()));
             ++answered;
-            right += verdict.verdict == Verdict::Right;
+            if (verdict.verdict == Verdict::Right)
+                right.push_back(kQuestions[i]);
+            else
+                listName(named[std::size_t(verdict.verdict) - 1], kRows[i].name);
             m_verdicts[i] = verdict.text;
         }
         setText(operations, kRows[i].verdict, m_verdicts[i]);
+        markInvalid(operations, i, !isBlank(m_answers[i]) && m_verdicts[i].starts_with("Неверно"));
     }
     // The status line is read out: one announcement for the whole check.
     m_status = answered == 0 ? "Нет ответов: впишите хотя бы один"
-                             : "Верно " + std::to_string(right) + " из " + std::to_string(answered);
+                             : "Верно " + std::to_string(right.size()) + " из "
+            + std::to_string(answered) + statusNames(named);
+    setText(operations, kStatus, m_status);
+    append(operations, exercise.reveal(right));
+    return operations;
+}
+
+Operations CheckPanel::showAnswers(Exercise &exercise)
+{
+    Operations operations = exercise.reveal(kQuestions);
+    m_status = "Ответы показаны в дереве, в опыте и на графике:";
+    for (std::size_t i = 0; i < kQuestions.size(); ++i) {
+        m_status += std::string(i == 0 ? " " : ", ") + kRows[i].name + " = "
+            + urn::fractionText(exactAnswer(kQuestions[i], exercise.counts()));
+    }
     setText(operations, kStatus, m_status);
     return operations;
 }
 
 Operations CheckPanel::hint(const Exercise &exercise)
 {
-    const std::optional<Question> question = firstToHelpWith(m_answers, exercise);
+    // The field the learner is at, unless it is right already; else the
+    // first one not right.
+    std::optional<Question> question = m_focused;
+    if (question && isRight(*question, exercise))
+        question.reset();
+    for (std::size_t i = 0; i < kQuestions.size() && !question; ++i) {
+        if (!isRight(kQuestions[i], exercise))
+            question = kQuestions[i];
+    }
     if (!question) {
         m_hintQuestion.reset();
         m_hintSteps = 0;
@@ -197,11 +261,30 @@ Operations CheckPanel::hint(const Exercise &exercise)
         m_hintQuestion = question;
         m_hintSteps = 0;
     }
-    const std::vector<std::string> steps
-        = hintSteps(*question, exercise.counts(), exercise.decimalSeparator());
-    m_hintSteps = std::min(m_hintSteps + 1, steps.size());
+    // One step a press, then a word that there are no more.
+    const std::size_t steps
+        = hintSteps(*question, exercise.counts(), exercise.decimalSeparator()).size();
+    m_hintSteps = std::min(m_hintSteps + 1, steps + 1);
     m_hintsShown = true;
     return listSaid(hintList(exercise));
+}
+
+void CheckPanel::markInvalid(Operations &operations, std::size_t row, bool invalid)
+{
+    if (m_invalid[row] != invalid) {
+        m_invalid[row] = invalid;
+        setInvalid(operations, kRows[row].field, invalid);
+    }
+}
+
+bool CheckPanel::isRight(Question question, const Exercise &exercise) const
+{
+    const std::string &answer = m_answers[std::size_t(question)];
+    return !isBlank(answer)
+        && checkAnswer(
+               answer, exactAnswer(question, exercise.counts()), exercise.decimalSeparator())
+               .verdict
+        == Verdict::Right;
 }
 
 SetList CheckPanel::hintList(const Exercise &exercise) const
@@ -213,6 +296,11 @@ SetList CheckPanel::hintList(const Exercise &exercise) const
         = hintSteps(*m_hintQuestion, exercise.counts(), exercise.decimalSeparator());
     for (std::size_t i = 0; i < m_hintSteps && i < steps.size(); ++i)
         list.items.push_back({ 0, steps[i] });
+    if (m_hintSteps > steps.size()) {
+        list.items.push_back({ 0,
+            "Для " + std::string(kRows[std::size_t(*m_hintQuestion)].name)
+                + " подсказок больше нет." });
+    }
     return list;
 }
 
@@ -232,6 +320,7 @@ Operations CheckPanel::newUrn(Exercise &exercise)
         counts += (section == 0 ? "" : ", ") + white + " и " + black;
     }
     m_typingNewUrn = false;
+    append(operations, exercise.clearResults());
     for (std::size_t i = 0; i < kQuestions.size(); ++i) {
         m_answers[i].clear();
         setText(operations, kRows[i].field, {});
@@ -260,6 +349,7 @@ Operations CheckPanel::clearResults()
             m_verdicts[i].clear();
             setText(operations, kRows[i].verdict, {});
         }
+        markInvalid(operations, i, false);
     }
     if (!m_status.empty()) {
         m_status.clear();

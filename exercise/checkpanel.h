@@ -35,21 +35,27 @@ public:
     Operations typeAnswers(const std::array<std::string, kQuestions.size()> &answers);
 
 private:
-    Operations check(const Exercise &exercise);
+    Operations check(Exercise &exercise);
+    Operations showAnswers(Exercise &exercise);
     Operations hint(const Exercise &exercise);
     Operations newUrn(Exercise &exercise);
     // Verdicts, the status line and the hints, which answer for counts
     // that are no longer the window's.
     Operations clearResults();
     SetList hintList(const Exercise &exercise) const;
+    bool isRight(Question question, const Exercise &exercise) const;
+    // Marks a field invalid, or no longer, where that changes.
+    void markInvalid(Operations &operations, std::size_t row, bool invalid);
     urn::RandomDraws &draws(const Exercise &exercise);
 
     std::array<std::string, kQuestions.size()> m_answers;
     std::array<std::string, kQuestions.size()> m_verdicts;
+    std::array<bool, kQuestions.size()> m_invalid {}; // its verdict is "Неверно…"
     std::string m_status;
     // The hint shown: for which question, and how many of its steps.
     std::optional<Question> m_hintQuestion;
-    std::size_t m_hintSteps = 0;
+    std::size_t m_hintSteps = 0; // one more than the steps: none is left
+    std::optional<Question> m_focused; // the field last given the focus
     bool m_hintsShown = false; // the list holds a hint or a word that none is needed
     std::optional<urn::RandomDraws> m_draws;
     std::uint64_t m_drawsSeed = 0;

@@ -149,9 +149,13 @@ Operations ExperimentPanel::countsChanged(const Exercise &exercise)
 
 Operations ExperimentPanel::revealedChanged(const Exercise &exercise)
 {
-    Operations operations;
+    // The draws' own lines stay; the white balls' sources gain their exact
+    // shares once Bayes' answers are revealed.
+    const UrnExperiment &experiment = current(exercise);
+    Operations operations = shown(exercise, false);
     addText(operations, kExperimentPanel, kWhiteSources,
-        whiteSourcesText(current(exercise), exercise.counts(), true, exercise.decimalSeparator()));
+        whiteSourcesText(
+            experiment, exercise.counts(), exercise.bayesRevealed(), exercise.decimalSeparator()));
     return operations;
 }
 
@@ -190,8 +194,12 @@ Operations ExperimentPanel::shown(const Exercise &exercise, bool withStatus)
 {
     const UrnExperiment &experiment = *m_experiment;
     const std::string_view separator = exercise.decimalSeparator();
-    const PlotLimits limits { urn::totalFraction(exercise.counts()),
-        urn::pooledFraction(exercise.counts()) };
+    const RevealedAnswers &revealed = exercise.revealed();
+    PlotLimits limits;
+    if (revealed.isRevealed(Question::Total))
+        limits.partitioned = urn::totalFraction(exercise.counts());
+    if (revealed.isRevealed(Question::Pooled))
+        limits.pooled = urn::pooledFraction(exercise.counts());
     Operations operations;
     // The seed's line is written when it changes, so that it is not said again.
     if (m_seedShown != experiment.seed()) {

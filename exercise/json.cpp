@@ -394,6 +394,11 @@ namespace {
             begin("setEnabled", o.window).key("control").value(o.control);
             json.key("enabled").value(o.enabled);
         }
+        void operator()(const SetInvalid &o) const
+        {
+            begin("setInvalid", o.window).key("control").value(o.control);
+            json.key("invalid").value(o.invalid);
+        }
         void operator()(const SetClientWidth &o) const
         {
             begin("setClientWidth", o.window).key("twips").value(o.twips);
@@ -476,7 +481,9 @@ std::string panelJson(const PanelDescription &panel)
         json.beginObject().key("name").value(element.name);
         json.key("kind").value(elementKindName(element.kind)).key("text").value(element.text);
         json.key("accessibleName").value(element.accessibleName);
-        json.key("partner").value(element.partner).endObject();
+        json.key("partner").value(element.partner);
+        json.key("maxLength").value(element.kind == ElementKind::Field ? kLongestFieldText : 0);
+        json.endObject();
     }
     json.endArray().endObject();
     return json.take();

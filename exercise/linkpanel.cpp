@@ -61,6 +61,7 @@ Operations LinkPanel::handle(const Event &event, Exercise &exercise)
         return { SetText { kPanelName, kStatus,
             "Браузер не дал скопировать ссылку. Выделите ее выше и скопируйте сами." } };
     case EventKind::TextChanged:
+    case EventKind::Focused:
         break;
     }
     return {};

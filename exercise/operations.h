@@ -24,6 +24,7 @@ enum class EventKind {
     // told for the control the operation names.
     Succeeded,
     Failed,
+    Focused, // a panel's field took the focus: what a hint is for
 };
 
 struct Event {
@@ -57,6 +58,13 @@ struct SetShown {
 struct SetEnabled {
     std::string window, control;
     bool enabled = true;
+};
+
+// A field marked as holding an answer found wrong, for assistive
+// technology, or no longer.
+struct SetInvalid {
+    std::string window, control;
+    bool invalid = false;
 };
 
 struct SetClientWidth {
@@ -148,7 +156,7 @@ struct SavePackage {
 
 using Operation = std::variant<SetText, SetDescription, SetShown, SetEnabled, SetClientWidth,
     ShowWindow, OpenDialog, Announce, ShowWorking, SetList, SetPicture, SetAddress, CopyText,
-    SavePackage>;
+    SavePackage, SetInvalid>;
 using Operations = std::vector<Operation>;
 
 } // namespace exercise

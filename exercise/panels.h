@@ -31,6 +31,11 @@ enum class ElementKind {
     Checkbox,
 };
 
+// The longest text a panel's field takes, in UTF-16 units (as a browser
+// counts them): a longer paste is cut to it, with a remark in the panel's
+// status line.
+inline constexpr int kLongestFieldText = 4096;
+
 struct PanelElement {
     const char *name;
     ElementKind kind;
@@ -70,7 +75,8 @@ public:
     // The window's counts changed: typed, or set by the exercise.
     virtual Operations countsChanged(const Exercise &exercise) = 0;
 
-    // What the exercise reveals changed (Exercise::bayesRevealed()).
+    // More of the results may be shown (Exercise::revealed()); a new urn
+    // hides them all, which countsChanged() tells.
     virtual Operations revealedChanged(const Exercise &) { return {}; }
 };
 

@@ -45,29 +45,30 @@ namespace {
         std::string (*working)(const urn::UrnCounts &counts, std::string_view separator);
         urn::Fraction (*exact)(const urn::UrnCounts &counts);
         bool shownOnTheRight; // in view over the right panel while the window is wide
+        Question question; // the result it reveals in the panels
     };
 
     template <int section, double urn::UrnCounts::*white, double urn::UrnCounts::*black>
-    constexpr Calculation sectionCalculation(const char *box)
+    constexpr Calculation sectionCalculation(const char *box, Question question)
     {
         return { "Command1", box,
             [](const urn::UrnCounts &c) { return urn::SectionProbability(c.*white, c.*black); },
             [](const urn::UrnCounts &c, std::string_view separator) {
                 return urn::sectionWorking(section, c.*white, c.*black, separator);
             },
-            [](const urn::UrnCounts &c) { return urn::sectionFraction(c.*white, c.*black); },
-            false };
+            [](const urn::UrnCounts &c) { return urn::sectionFraction(c.*white, c.*black); }, false,
+            question };
     }
 
     using urn::UrnCounts;
     constexpr Calculation kCalculations[] = {
-        sectionCalculation<1, &UrnCounts::White1, &UrnCounts::Black1>("Text7"),
-        sectionCalculation<2, &UrnCounts::White2, &UrnCounts::Black2>("Text8"),
-        sectionCalculation<3, &UrnCounts::White3, &UrnCounts::Black3>("Text9"),
-        { "Command2", "Text10", urn::TotalProbability, urn::totalWorking, urn::totalFraction,
-            false },
+        sectionCalculation<1, &UrnCounts::White1, &UrnCounts::Black1>("Text7", Question::Section1),
+        sectionCalculation<2, &UrnCounts::White2, &UrnCounts::Black2>("Text8", Question::Section2),
+        sectionCalculation<3, &UrnCounts::White3, &UrnCounts::Black3>("Text9", Question::Section3),
+        { "Command2", "Text10", urn::TotalProbability, urn::totalWorking, urn::totalFraction, false,
+            Question::Total },
         { "Command4", "Text14", urn::PooledProbability, urn::pooledWorking, urn::pooledFraction,
-            true },
+            true, Question::Pooled },
     };
 
     // The panel switch sets the mode outright and says what it did.
@@ -180,8 +181,33 @@ Operations Exercise::dispatch(const Event &event)
     if (event.window == helpWindow().name)
         return event.kind == EventKind::Pressed ? pressInHelpWindow(event.control) : Operations {};
     if (PanelRules *panel = panelNamed(event.window))
-        return panel->handle(event, *this);
+        return event.kind == EventKind::TextChanged ? fieldChanged(*panel, event)
+                                                    : panel->handle(event, *this);
     return {};
+}
+
+// A field's text is cut to the longest it takes, and the panel's status
+// line says so; the panel sees only the text kept.
+Operations Exercise::fieldChanged(PanelRules &panel, const Event &event)
+{
+    const std::string kept = cutToLength(event.text, kLongestFieldText);
+    if (kept.size() == event.text.size())
+        return panel.handle(event, *this);
+    Event cut = event;
+    cut.text = kept;
+    Operations operations = panel.handle(cut, *this);
+    const PanelDescription &description = panel.description();
+    operations.emplace_back(SetText { description.name, std::string(event.control), kept });
+    const std::string remark = "В поле помещается не больше " + std::to_string(kLongestFieldText)
+        + " знаков: вставленный текст обрезан.";
+    for (const PanelElement &element : description.elements) {
+        if (element.kind == ElementKind::Status) {
+            operations.emplace_back(SetText { description.name, element.name, remark });
+            return operations;
+        }
+    }
+    operations.emplace_back(Announce { remark });
+    return operations;
 }
 
 Operations Exercise::attach(std::string_view name)
@@ -209,7 +235,11 @@ Operations Exercise::inputChanged(std::string_view box, std::string_view text)
 {
     for (const InputTie &tie : kInputTies) {
         if (box == tie.box) {
-            m_counts.*tie.count = urn::CountFromText(text);
+            const double count = urn::CountFromText(text);
+            // Another urn: what was tried for the old one is not this one's.
+            if (m_counts.*tie.count != count)
+                m_revealed.hideAll();
+            m_counts.*tie.count = count;
             Operations operations { SetText {
                 mainWindow().name, tie.caption, std::string(tie.captionRule(text)) } };
             countsChanged(operations);
@@ -221,7 +251,6 @@ Operations Exercise::inputChanged(std::string_view box, std::string_view text)
 
 void Exercise::countsChanged(Operations &operations)
 {
-    m_bayesRevealed = false; // revealed for the counts that were
     for (PanelRules *panel : m_attached)
         append(operations, panel->countsChanged(*this));
 }
@@ -229,11 +258,35 @@ void Exercise::countsChanged(Operations &operations)
 Operations Exercise::revealBayes()
 {
     Operations operations;
-    if (m_bayesRevealed)
+    if (!m_revealed.revealBayes())
         return operations;
-    m_bayesRevealed = true;
     for (PanelRules *panel : m_attached)
         append(operations, panel->revealedChanged(*this));
+    return operations;
+}
+
+Operations Exercise::reveal(std::span<const Question> questions)
+{
+    bool changed = false;
+    for (const Question question : questions)
+        changed = m_revealed.reveal(question) || changed;
+    Operations operations;
+    if (changed) {
+        for (PanelRules *panel : m_attached)
+            append(operations, panel->revealedChanged(*this));
+    }
+    return operations;
+}
+
+Operations Exercise::clearResults() const
+{
+    Operations operations;
+    for (const Calculation &calculation : kCalculations) {
+        const ControlSpec *box = controlNamed(mainWindow(), calculation.box);
+        operations.emplace_back(SetText { mainWindow().name, calculation.box, {} });
+        operations.emplace_back(SetDescription { mainWindow().name, calculation.box,
+            box->toolTip ? std::string(box->toolTip) : std::string() });
+    }
     return operations;
 }
 
@@ -242,9 +295,11 @@ Operations Exercise::pressInMainWindow(std::string_view button)
     Operations operations;
     ShowWorking view { mainWindow().name, kLeftWorkingArea, std::string(urn::kWorkingHeading), {} };
     std::string announcement;
+    std::vector<Question> calculated;
     for (const Calculation &calculation : kCalculations) {
         if (button != calculation.button)
             continue;
+        calculated.push_back(calculation.question);
         const ControlSpec *box = controlNamed(mainWindow(), calculation.box);
         const std::string text = cutToLength(
             urn::ResultText(calculation.value(m_counts), m_decimalSeparator), box->maxLength);
@@ -263,6 +318,7 @@ Operations Exercise::pressInMainWindow(std::string_view button)
     if (!operations.empty()) {
         operations.emplace_back(Announce { std::move(announcement) });
         operations.emplace_back(std::move(view));
+        append(operations, reveal(calculated));
         return operations;
     }
     for (const PanelButton &panelButton : kPanelButtons) {

@@ -6,6 +6,7 @@
 #include "description.h"
 #include "operations.h"
 #include "panels.h"
+#include "revealedanswers.h"
 #include "urncounts.h"
 
 #include <cstdint>
@@ -91,17 +92,25 @@ public:
     // The decimal separator of the event being handled.
     std::string_view decimalSeparator() const { return m_decimalSeparator; }
 
+    // The results the panels may show for this urn, and more of them
+    // revealed: what the panels that show them draw anew.
+    const RevealedAnswers &revealed() const { return m_revealed; }
+    Operations reveal(std::span<const Question> questions);
     // Whether the tree and "Опыт" show Р(Нk|А): once "Формула Байеса" was
-    // answered right or its answers shown, until a count changes.
-    bool bayesRevealed() const { return m_bayesRevealed; }
-    // Reveals them: what every panel drawn shows now.
+    // answered right or its answers shown, until the urn changes.
+    bool bayesRevealed() const { return m_revealed.isBayesRevealed(); }
     Operations revealBayes();
+
+    // The window's results and their working forgotten, as before any
+    // "Расчет": for a new urn that a panel types in.
+    Operations clearResults() const;
 
 private:
     Operations inputChanged(std::string_view box, std::string_view text);
     Operations pressInMainWindow(std::string_view button);
     Operations pressInHelpWindow(std::string_view button);
     Operations dispatch(const Event &event);
+    Operations fieldChanged(PanelRules &panel, const Event &event);
     void fillFromLink(std::string_view address, Operations &operations);
     Operations setPanelMode(PanelMode mode);
     void countsChanged(Operations &operations);
@@ -113,7 +122,7 @@ private:
     std::uint64_t m_seed = 0;
     std::string m_pageAddress;
     std::string m_decimalSeparator = ",";
-    bool m_bayesRevealed = false;
+    RevealedAnswers m_revealed;
     std::vector<std::unique_ptr<PanelRules>> m_panels;
     std::vector<PanelRules *> m_attached; // drawn by the front end
 };

@@ -48,6 +48,11 @@ namespace {
         return points;
     }
 
+    std::string shownFraction(const std::optional<urn::Fraction> &value)
+    {
+        return value ? urn::fractionText(*value) : "?";
+    }
+
     std::string shareText(std::int64_t whites, std::int64_t draws, std::string_view separator)
     {
         const urn::RoundedDecimal share
@@ -71,12 +76,15 @@ std::string countText(std::int64_t count)
     return text;
 }
 
-std::string exactAndDecimal(const urn::Fraction &value, std::string_view decimalSeparator)
+std::string exactAndDecimal(
+    const std::optional<urn::Fraction> &value, std::string_view decimalSeparator)
 {
-    if (value.isWhole())
-        return urn::fractionText(value);
-    const urn::RoundedDecimal rounded = urn::roundedDecimal(value, 3, decimalSeparator);
-    return urn::fractionText(value) + (rounded.isExact ? " = " : " ≈ ") + rounded.text;
+    if (!value)
+        return "?";
+    if (value->isWhole())
+        return urn::fractionText(*value);
+    const urn::RoundedDecimal rounded = urn::roundedDecimal(*value, 3, decimalSeparator);
+    return urn::fractionText(*value) + (rounded.isExact ? " = " : " ≈ ") + rounded.text;
 }
 
 Drawing sharePlot(
@@ -117,13 +125,17 @@ Drawing sharePlot(
     addShape(drawing, ShapeKind::Text, { kLeft, kBottom + 32 }, "plot-label",
         "вынуто шаров (логарифмическая шкала)");
 
-    addShape(drawing, ShapeKind::Line,
-        { kLeft, Scale::y(limits.partitioned.value()), kRight,
-            Scale::y(limits.partitioned.value()) },
-        "plot-exact-partitioned");
-    addShape(drawing, ShapeKind::Line,
-        { kLeft, Scale::y(limits.pooled.value()), kRight, Scale::y(limits.pooled.value()) },
-        "plot-exact-pooled");
+    const struct {
+        const std::optional<urn::Fraction> &value;
+        const char *role;
+    } exactLines[] = { { limits.partitioned, "plot-exact-partitioned" },
+        { limits.pooled, "plot-exact-pooled" } };
+    for (const auto &line : exactLines) {
+        if (line.value) {
+            const double y = Scale::y(line.value->value());
+            addShape(drawing, ShapeKind::Line, { kLeft, y, kRight, y }, line.role);
+        }
+    }
 
     const std::vector<SharePoint> points = plottedPoints(experiment);
     if (!points.empty()) {
@@ -149,13 +161,13 @@ Drawing sharePlot(
     addShape(
         drawing, ShapeKind::Line, { 200, rowY[0] - 4, 222, rowY[0] - 4 }, "plot-exact-partitioned");
     addShape(drawing, ShapeKind::Text, { 228, rowY[0] }, "plot-label",
-        "Р(А) = " + urn::fractionText(limits.partitioned));
+        "Р(А) = " + shownFraction(limits.partitioned));
     addShape(
         drawing, ShapeKind::Line, { kLeft, rowY[1] - 4, kLeft + 22, rowY[1] - 4 }, "plot-pooled");
     addShape(drawing, ShapeKind::Text, { kLeft + 28, rowY[1] }, "plot-label", "без перегородок");
     addShape(drawing, ShapeKind::Line, { 200, rowY[1] - 4, 222, rowY[1] - 4 }, "plot-exact-pooled");
     addShape(
-        drawing, ShapeKind::Text, { 228, rowY[1] }, "plot-label", urn::fractionText(limits.pooled));
+        drawing, ShapeKind::Text, { 228, rowY[1] }, "plot-label", shownFraction(limits.pooled));
     return drawing;
 }
 

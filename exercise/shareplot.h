@@ -8,6 +8,7 @@
 #include "operations.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,9 +18,11 @@
 // the exact values they settle on as lines across.
 namespace exercise {
 
+// The values the shares settle on, each only once revealed: the plot
+// draws the running shares alone before.
 struct PlotLimits {
-    urn::Fraction partitioned; // Р(А)
-    urn::Fraction pooled; // all white balls over all balls
+    std::optional<urn::Fraction> partitioned; // Р(А)
+    std::optional<urn::Fraction> pooled; // all white balls over all balls
 };
 
 Drawing sharePlot(
@@ -32,7 +35,9 @@ std::string sharePlotDescription(
 std::string countText(std::int64_t count);
 
 // An exact value and its decimal to three significant digits: "7/18 ≈
-// 0,389", "1/2 = 0,5"; a whole number alone: "0", "1".
-std::string exactAndDecimal(const urn::Fraction &value, std::string_view decimalSeparator);
+// 0,389", "1/2 = 0,5"; a whole number alone: "0", "1"; "?" for a value not
+// revealed.
+std::string exactAndDecimal(
+    const std::optional<urn::Fraction> &value, std::string_view decimalSeparator);
 
 } // namespace exercise

@@ -29,6 +29,10 @@ CodePoint firstCodePoint(std::u16string_view utf16);
 // the bidirectional marks, the zero-width joiners and the byte order mark).
 bool showsNothing(char32_t character) noexcept;
 
+// The value of a decimal digit of any script (Unicode category Nd: ASCII,
+// Arabic-Indic, full-width, Devanagari …), or -1 for any other character.
+int decimalDigitValue(char32_t character) noexcept;
+
 // True for a UTF-16 text with a surrogate that is not half of a pair.
 bool hasUnpairedSurrogate(std::u16string_view text);
 

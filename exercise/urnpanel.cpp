@@ -37,69 +37,78 @@ namespace {
 
     const urn::Fraction kThird(1, 3);
 
-    // One section's branches: its number, its fractions and products.
+    constexpr const char *kHidden = "?";
+
+    // One section's branches: its number, its fractions and products as
+    // the tree writes them, "?" while its Р(А|Н) is not revealed.
     struct Branch {
         int number;
-        int white, black;
-        urn::Fraction whiteFraction, blackFraction;
-        bool empty() const { return white + black == 0; }
-        urn::Fraction whiteLeaf() const { return kThird * whiteFraction; }
-        urn::Fraction blackLeaf() const { return kThird * blackFraction; }
+        bool empty;
+        std::string whiteFraction, blackFraction, whiteLeaf, blackLeaf;
     };
 
-    std::array<Branch, 3> branches(const urn::UrnCounts &counts)
+    std::array<Branch, 3> branches(const urn::UrnCounts &counts, const RevealedAnswers &revealed)
     {
         const std::array<int, 6> balls = wholeBalls(counts);
         std::array<Branch, 3> result;
         for (int i = 0; i < 3; ++i) {
             const int white = balls[2 * i];
             const int black = balls[2 * i + 1];
-            result[i] = { i + 1, white, black, urn::sectionFraction(white, black),
-                urn::sectionFraction(black, white) };
+            Branch &branch = result[std::size_t(i)];
+            branch = { i + 1, white + black == 0, kHidden, kHidden, kHidden, kHidden };
+            if (!revealed.isRevealed(kQuestions[std::size_t(i)]))
+                continue;
+            const urn::Fraction whiteFraction = urn::sectionFraction(white, black);
+            const urn::Fraction blackFraction = urn::sectionFraction(black, white);
+            branch.whiteFraction = urn::fractionText(whiteFraction);
+            branch.blackFraction = urn::fractionText(blackFraction);
+            branch.whiteLeaf = urn::fractionText(kThird * whiteFraction);
+            branch.blackLeaf = urn::fractionText(kThird * blackFraction);
         }
         return result;
     }
 
-    std::string leafText(const char *colour, const Branch &branch, const urn::Fraction &fraction,
-        const urn::Fraction &leaf)
+    std::string leafText(const char *colour, const Branch &branch, const std::string &fraction,
+        const std::string &leaf)
     {
-        std::string text = std::string(colour) + ": " + urn::fractionText(fraction);
-        if (branch.empty())
+        std::string text = std::string(colour) + ": " + fraction;
+        if (branch.empty)
             text += " — секция пуста, шара нет";
-        return text + "; 1/3 · " + urn::fractionText(fraction) + " = " + urn::fractionText(leaf);
+        return text + "; 1/3 · " + fraction + " = " + leaf;
     }
 
 } // namespace
 
-std::vector<ListItem> probabilityTree(const urn::UrnCounts &counts, bool withShares)
+std::vector<ListItem> probabilityTree(const urn::UrnCounts &counts, const RevealedAnswers &revealed)
 {
     std::vector<ListItem> items { { 0, "Начало: секция выбирается наугад" } };
-    for (const Branch &branch : branches(counts)) {
+    for (const Branch &branch : branches(counts, revealed)) {
         const std::string number = std::to_string(branch.number);
         items.push_back({ 1, "Н" + number + ": 1/3 — секция " + number });
-        std::string white = leafText("белый", branch, branch.whiteFraction, branch.whiteLeaf());
+        std::string white = leafText("белый", branch, branch.whiteFraction, branch.whiteLeaf);
         if (const std::string share = bayesShareText(branch.number, counts);
-            withShares && !share.empty())
+            revealed.isBayesRevealed() && !share.empty())
             white += "; доля в Р(А): " + share;
         items.push_back({ 2, std::move(white) });
-        items.push_back(
-            { 2, leafText("черный", branch, branch.blackFraction, branch.blackLeaf()) });
+        items.push_back({ 2, leafText("черный", branch, branch.blackFraction, branch.blackLeaf) });
     }
     return items;
 }
 
-std::string treeTotal(const urn::UrnCounts &counts)
+std::string treeTotal(const urn::UrnCounts &counts, const RevealedAnswers &revealed)
 {
     std::string text = "Р(А) = ";
     const char *plus = "";
-    for (const Branch &branch : branches(counts)) {
-        text += plus + urn::fractionText(branch.whiteLeaf());
+    for (const Branch &branch : branches(counts, revealed)) {
+        text += plus + branch.whiteLeaf;
         plus = " + ";
     }
-    return text + " = " + urn::fractionText(urn::totalFraction(counts));
+    return text + " = "
+        + (revealed.isRevealed(Question::Total) ? urn::fractionText(urn::totalFraction(counts))
+                                                : kHidden);
 }
 
-Drawing treeDrawing(const urn::UrnCounts &counts, bool withShares)
+Drawing treeDrawing(const urn::UrnCounts &counts, const RevealedAnswers &revealed)
 {
     // Leaves 32 apart, each Нi midway between its two.
     constexpr double kLeafStep = 32;
@@ -114,7 +123,7 @@ Drawing treeDrawing(const urn::UrnCounts &counts, bool withShares)
         addShape(drawing, ShapeKind::Line, { x1, y1, x2, y2 }, "tree-branch");
     };
     addShape(drawing, ShapeKind::Circle, { kStartX, middle, 4 }, "tree-node");
-    for (const Branch &branch : branches(counts)) {
+    for (const Branch &branch : branches(counts, revealed)) {
         const int i = branch.number - 1;
         const double y = kTop + (2 * i + 1) * kLeafStep;
         branchLine(kStartX + 4, middle, kHypothesisX - 2, y);
@@ -122,21 +131,21 @@ Drawing treeDrawing(const urn::UrnCounts &counts, bool withShares)
         text(kHypothesisX, y + 5, "tree-label", "Н" + std::to_string(branch.number));
         const struct {
             const char *name;
-            urn::Fraction fraction, leaf;
-        } leaves[] = { { "белый", branch.whiteFraction, branch.whiteLeaf() },
-            { "черный", branch.blackFraction, branch.blackLeaf() } };
+            const std::string &fraction, &leaf;
+        } leaves[] = { { "белый", branch.whiteFraction, branch.whiteLeaf },
+            { "черный", branch.blackFraction, branch.blackLeaf } };
         for (int j = 0; j < 2; ++j) {
             const double leafY = y + (j == 0 ? -0.5 : 0.5) * kLeafStep;
             branchLine(kHypothesisX + 24, y, kLeafX - 4, leafY);
             text((kHypothesisX + 24 + kLeafX) / 2 - 10, (y + leafY) / 2 + (j == 0 ? -5 : 13),
-                "tree-fraction", urn::fractionText(leaves[j].fraction));
+                "tree-fraction", leaves[j].fraction);
             text(kLeafX, leafY + 5, j == 0 ? "tree-white" : "tree-label", leaves[j].name);
-            text(kLeafX + 54, leafY + 5, "tree-fraction", "= " + urn::fractionText(leaves[j].leaf));
+            text(kLeafX + 54, leafY + 5, "tree-fraction", "= " + leaves[j].leaf);
         }
         if (const std::string share = bayesShareText(branch.number, counts);
-            withShares && !share.empty())
+            revealed.isBayesRevealed() && !share.empty())
             text(kLeafX, y - 0.5 * kLeafStep + 19, "tree-fraction", share);
-        if (branch.empty())
+        if (branch.empty)
             text(kHypothesisX - 4, y + 20, "urn-empty", "пусто");
     }
     return drawing;
@@ -169,7 +178,19 @@ Operations UrnPanel::countsChanged(const Exercise &exercise)
 
 Operations UrnPanel::revealedChanged(const Exercise &exercise)
 {
-    return drawn(exercise);
+    Operations operations;
+    addTree(operations, exercise);
+    return operations;
+}
+
+void UrnPanel::addTree(Operations &operations, const Exercise &exercise)
+{
+    const urn::UrnCounts &counts = exercise.counts();
+    const RevealedAnswers &revealed = exercise.revealed();
+    addPicture(
+        operations, kUrnPanel, kTreePicture, kTreePictureText, treeDrawing(counts, revealed));
+    operations.emplace_back(SetList { kUrnPanel, kTree, probabilityTree(counts, revealed) });
+    addText(operations, kUrnPanel, kTreeTotal, treeTotal(counts, revealed));
 }
 
 Operations UrnPanel::drawn(const Exercise &exercise) const
@@ -181,10 +202,7 @@ Operations UrnPanel::drawn(const Exercise &exercise) const
     Operations operations;
     addPicture(
         operations, kUrnPanel, kUrnPicture, urnDescription(balls, last), urnDrawing(balls, last));
-    const bool shares = exercise.bayesRevealed();
-    addPicture(operations, kUrnPanel, kTreePicture, kTreePictureText, treeDrawing(counts, shares));
-    operations.emplace_back(SetList { kUrnPanel, kTree, probabilityTree(counts, shares) });
-    addText(operations, kUrnPanel, kTreeTotal, treeTotal(counts));
+    addTree(operations, exercise);
     return operations;
 }
 

@@ -5,6 +5,7 @@
 
 #include "operations.h"
 #include "panels.h"
+#include "revealedanswers.h"
 #include "urncounts.h"
 
 #include <string>
@@ -37,16 +38,20 @@ public:
 
 private:
     Operations drawn(const Exercise &exercise) const;
+    static void addTree(Operations &operations, const Exercise &exercise);
 
     const ExperimentPanel &m_experiment;
 };
 
 // The tree's items: the start, each Нi with its 1/3, and under it the white
-// and the black leaf with the section's fraction and the product; with
-// shares, each white leaf's share of Р(А) too, Р(Нk|А) (bayes.h).
-std::vector<ListItem> probabilityTree(const urn::UrnCounts &counts, bool withShares = false);
+// and the black leaf with the section's fraction and the product. A
+// section's fractions and products, and Р(А), only once revealed: "?"
+// stands for them before. Once Bayes' shares are revealed, each white
+// leaf's share of Р(А) too, Р(Нk|А) (bayes.h).
+std::vector<ListItem> probabilityTree(
+    const urn::UrnCounts &counts, const RevealedAnswers &revealed);
 // "Р(А) = 2/9 + 1/12 + 0 = 11/36": the white leaves summed.
-std::string treeTotal(const urn::UrnCounts &counts);
-Drawing treeDrawing(const urn::UrnCounts &counts, bool withShares = false);
+std::string treeTotal(const urn::UrnCounts &counts, const RevealedAnswers &revealed);
+Drawing treeDrawing(const urn::UrnCounts &counts, const RevealedAnswers &revealed);
 
 } // namespace exercise

@@ -147,6 +147,13 @@ public:
             .kind = succeeded ? exercise::EventKind::Succeeded : exercise::EventKind::Failed }));
     }
 
+    // A panel's field took the focus.
+    std::string focused(const std::string &window, const std::string &control)
+    {
+        return exercise::operationsJson(m_exercise.handle(
+            { .window = window, .control = control, .kind = exercise::EventKind::Focused }));
+    }
+
     std::string attach(const std::string &panel)
     {
         return exercise::operationsJson(m_exercise.attach(panel));
@@ -223,6 +230,7 @@ EMSCRIPTEN_BINDINGS(zadacha2core)
         .function("handle", &JsExercise::handle)
         .function("outcome", &JsExercise::outcome)
         .function("attach", &JsExercise::attach)
+        .function("focused", &JsExercise::focused)
         .function("scormElementsToRead", &JsExercise::scormElementsToRead)
         .function("scormStart", &JsExercise::scormStart)
         .function("scormValuesToSet", &JsExercise::scormValuesToSet)

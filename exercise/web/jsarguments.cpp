@@ -5,6 +5,7 @@
 
 #include "description.h"
 #include "onecharacter.h"
+#include "panels.h"
 #include "unicodetext.h"
 #include "urncounts.h"
 
@@ -49,8 +50,9 @@ std::string eventText(
     const emscripten::val &text, std::string_view window, std::string_view control)
 {
     if (!isCountBox(window, control)) {
-        checkString(text, "a field's text", kLongestFieldText);
-        return text.as<std::string>();
+        if (!text.isString())
+            fail("TypeError", "a field's text must be a string");
+        return text.call<emscripten::val>("slice", 0, kLongestFieldText + 1).as<std::string>();
     }
     checkString(text, "a box's text", kLongestEditText);
     if (hasUnpairedSurrogate(text.as<std::u16string>()))

@@ -11,12 +11,11 @@
 // The texts that JavaScript hands to the core, checked before they are
 // copied into the module's memory, so that a wrong call is a clear error
 // and leaves the module as it was: what is not a string is a TypeError; a
-// text longer than the core takes, and a count box's text with an unpaired
-// surrogate or a count beyond the largest one (urncounts.h), a RangeError.
+// count box's text longer than the core takes, with an unpaired surrogate
+// or with a count beyond the largest one (urncounts.h), a RangeError. A
+// panel field's text is copied only as far as the core's rules look: one
+// unit past its limit (panels.h), which they cut.
 namespace exercise::js {
-
-// The longest text of any other field, in UTF-16 units.
-inline constexpr std::size_t kLongestFieldText = 4096;
 
 // A text an edit proposes for a count box, or the box's text before it: at
 // most the one-character rule's longest text (onecharacter.h).

@@ -413,17 +413,18 @@ void TestBayes::statusAndReveal()
     QCOMPARE(textOf(typed, kPanel, "Verdict2"), std::string());
     QVERIFY(!textOf(typed, kPanel, "Verdict1"));
 
-    // All three right: the tree and "Опыт" show Р(Нk|А).
+    // All three right: the tree and "Опыт" show Р(Нk|А), and no more: the
+    // sections' fractions stay hidden until they are tried themselves.
     checked = driver.press("Check");
     QCOMPARE(textOf(checked, kPanel, "Status"),
         "Верно 3 из 3: ответы теперь и в дереве вероятностей, и в опыте");
     QVERIFY(driver.exercise.bayesRevealed());
     const std::optional<std::vector<std::string>> tree = listOf(checked, "UrnPanel", "Tree");
     QVERIFY(tree);
-    QCOMPARE(qt(tree->at(2)), "белый: 2/3; 1/3 · 2/3 = 2/9; доля в Р(А): Р(Н1|А) = 8/11");
-    QCOMPARE(qt(tree->at(5)), "белый: 1/4; 1/3 · 1/4 = 1/12; доля в Р(А): Р(Н2|А) = 3/11");
-    QCOMPARE(qt(tree->at(8)), "белый: 0; 1/3 · 0 = 0; доля в Р(А): Р(Н3|А) = 0");
-    QCOMPARE(qt(tree->at(3)), "черный: 1/3; 1/3 · 1/3 = 1/9"); // black leaves have none
+    QCOMPARE(qt(tree->at(2)), "белый: ?; 1/3 · ? = ?; доля в Р(А): Р(Н1|А) = 8/11");
+    QCOMPARE(qt(tree->at(5)), "белый: ?; 1/3 · ? = ?; доля в Р(А): Р(Н2|А) = 3/11");
+    QCOMPARE(qt(tree->at(8)), "белый: ?; 1/3 · ? = ?; доля в Р(А): Р(Н3|А) = 0");
+    QCOMPARE(qt(tree->at(3)), "черный: ?; 1/3 · ? = ?"); // black leaves have none
     const std::string picture = drawingTexts(checked, "TreePicture");
     for (const char *share : { "Р(Н1|А) = 8/11\n", "Р(Н2|А) = 3/11\n", "Р(Н3|А) = 0\n" })
         QVERIFY2(picture.find(share) != std::string::npos, share);
@@ -438,7 +439,7 @@ void TestBayes::statusAndReveal()
     QVERIFY(!driver.exercise.bayesRevealed());
     const std::optional<std::vector<std::string>> hidden = listOf(retyped, "UrnPanel", "Tree");
     QVERIFY(hidden);
-    QCOMPARE(qt(hidden->at(2)), "белый: 2/3; 1/3 · 2/3 = 2/9");
+    QCOMPARE(qt(hidden->at(2)), "белый: ?; 1/3 · ? = ?");
     QVERIFY(drawingTexts(retyped, "TreePicture").find("Р(Н1|А)") == std::string::npos);
     QCOMPARE(textOf(retyped, kPanel, "Verdict1"), std::string());
     QCOMPARE(textOf(retyped, kPanel, "Status"), std::string());

@@ -6,10 +6,12 @@
 // another urn typed into them.
 
 #include "checkhints.h"
+#include "panels.h"
 #include "randomdraws.h"
 #include "rules.h"
 #include "workedurns.h"
 
+#include <QElapsedTimer>
 #include <QTest>
 
 #include <array>
@@ -28,6 +30,10 @@ private slots:
     void hintsStepByStep();
     void anotherUrn();
     void theWindowsOwnResultsAreRight();
+    void showAnswers();
+    void wrongFieldsMarkedInvalid();
+    void longTextCut_data();
+    void longTextCut();
 };
 
 namespace {
@@ -52,6 +58,19 @@ std::optional<std::string> textOf(
     std::optional<std::string> text;
     for (const exercise::Operation &operation : operations) {
         if (const auto *set = std::get_if<exercise::SetText>(&operation)) {
+            if (set->window == window && set->control == control)
+                text = set->text;
+        }
+    }
+    return text;
+}
+
+std::optional<std::string> descriptionOf(
+    const exercise::Operations &operations, std::string_view window, std::string_view control)
+{
+    std::optional<std::string> text;
+    for (const exercise::Operation &operation : operations) {
+        if (const auto *set = std::get_if<exercise::SetDescription>(&operation)) {
             if (set->window == window && set->control == control)
                 text = set->text;
         }
@@ -132,13 +151,13 @@ void TestCheckPanel::check_data()
                                   "Неверно: нужно хотя бы два знака после запятой",
                                   "Не понял. Можно: целое число, дробь 1/4, десятичную дробь "
                                   "0,25 или 25 %",
-                                  "", "Неверно" }
-                           << "Верно 1 из 4";
+                                  "", "Неверно: 3/11 ≈ 27 %" }
+                           << "Верно 1 из 4; неверно: Р(А|Н2), без перегородок; не понял: Р(А|Н3)";
     // (1,2) (3,4) (5,6): 1/3, 3/7, 5/11, 281/693, 3/7
     QTest::newRow("all answered") << 2 << QStringList { "1/3", "0.428571", "0,46", "0,405", "3/7" }
-                                  << QStringList { "Верно", "Верно: 3/7 ≈ 0.428571", "Неверно",
-                                         "Верно: 281/693 ≈ 0,405", "Верно" }
-                                  << "Верно 4 из 5";
+                                  << QStringList { "Верно", "Верно: 3/7 ≈ 0.428571",
+                                         "Неверно: 5/11 ≈ 0,45", "Верно: 281/693 ≈ 0,405", "Верно" }
+                                  << "Верно 4 из 5; неверно: Р(А|Н3)";
     QTest::newRow("nothing answered")
         << 2 << QStringList { "", " ", "", "", "" } << QStringList { "", "", "", "", "" }
         << "Нет ответов: впишите хотя бы один";
@@ -177,27 +196,41 @@ void TestCheckPanel::typingIntoTheWindowClearsTheVerdicts()
     QCOMPARE(qt(textOf(driver.press("Check"), kPanel, "Verdict1").value_or("")), "Неверно");
 }
 
-// One step a press for the first field not answered right; the last step
-// stays; a right answer moves the hint on to the next field.
+// One step a press for the field with the focus, or else the first one not
+// answered right; after the last step, a word that there are no more; a
+// right answer moves the hint on to the next field.
 void TestCheckPanel::hintsStepByStep()
 {
     PanelDriver driver;
     const urn::UrnCounts &counts = urntest::kWorkedUrns[4].counts; // (0,0) (3,0) (0,0)
     driver.typeUrn(counts);
-    const std::vector<std::string> first
-        = exercise::hintSteps(exercise::Question::Section1, counts, ",");
-    for (std::size_t press = 1; press <= first.size() + 1; ++press) {
+    std::vector<std::string> first = exercise::hintSteps(exercise::Question::Section1, counts, ",");
+    for (std::size_t press = 1; press <= first.size(); ++press) {
         const exercise::Operations hinted = driver.press("Hint");
-        const std::size_t shown = std::min(press, first.size());
-        QCOMPARE(hintItems(hinted), std::vector<std::string>(first.begin(), first.begin() + shown));
-        QCOMPARE(qt(announcement(hinted)), qt(first[shown - 1]));
+        QCOMPARE(hintItems(hinted), std::vector<std::string>(first.begin(), first.begin() + press));
+        QCOMPARE(qt(announcement(hinted)), qt(first[press - 1]));
+    }
+    first.push_back("Для Р(А|Н1) подсказок больше нет.");
+    for (int press = 0; press < 2; ++press) {
+        const exercise::Operations hinted = driver.press("Hint");
+        QCOMPARE(hintItems(hinted), first);
+        QCOMPARE(qt(announcement(hinted)), "Для Р(А|Н1) подсказок больше нет.");
     }
     driver.answer(0, "0");
     driver.answer(1, "2/3"); // wrong: 1
-    const exercise::Operations hinted = driver.press("Hint");
     const std::vector<std::string> second
         = exercise::hintSteps(exercise::Question::Section2, counts, ",");
-    QCOMPARE(hintItems(hinted), std::vector<std::string> { second.front() });
+    QCOMPARE(hintItems(driver.press("Hint")), std::vector<std::string> { second.front() });
+
+    // The field with the focus, though an earlier one is not right.
+    driver.exercise.handle(
+        { .window = kPanel, .control = "Answer4", .kind = exercise::EventKind::Focused });
+    const std::vector<std::string> total
+        = exercise::hintSteps(exercise::Question::Total, counts, ",");
+    QCOMPARE(hintItems(driver.press("Hint")), std::vector<std::string> { total.front() });
+    // Once it is right, the first field that is not.
+    driver.answer(3, "1/3");
+    QCOMPARE(hintItems(driver.press("Hint")), std::vector<std::string> { second.front() });
 
     const std::array<const char *, 5> right { "0", "1", "0", "1/3", "1" };
     for (std::size_t i = 0; i < right.size(); ++i)
@@ -232,6 +265,14 @@ void TestCheckPanel::anotherUrn()
                 QCOMPARE(textOf(operations, kPanel, kFields[i]), std::optional<std::string>(""));
             if (urn == 0)
                 QCOMPARE(textOf(operations, kPanel, "Verdict1"), std::optional<std::string>(""));
+            // The window's results of the old urn are gone, as before any
+            // "Расчет".
+            for (const char *box : { "Text7", "Text8", "Text9", "Text10", "Text14" }) {
+                QCOMPARE(textOf(operations, "Form1", box), std::optional<std::string>(""));
+                QCOMPARE(descriptionOf(operations, "Form1", box),
+                    std::optional<std::string>(
+                        exercise::controlNamed(exercise::mainWindow(), box)->toolTip));
+            }
             draws.push_back(digits);
         }
     }
@@ -244,13 +285,17 @@ void TestCheckPanel::anotherUrn()
     QVERIFY(other != drawn[0].front());
 }
 
-// Whatever the window's result boxes show, cut to their width or not, is
-// a right answer, in either decimal separator.
+// What the window's result boxes show (15 significant digits, cut to the
+// box's width) is right exactly where it is the value rounded half up to its
+// places; a cut one is wrong, and says how the value rounds, in either
+// decimal separator. The rounding here is worked out on its own, in 128 bits.
 void TestCheckPanel::theWindowsOwnResultsAreRight()
 {
+    __extension__ typedef unsigned __int128 Wide;
     constexpr std::array<const char *, 5> kResultBoxes { "Text7", "Text8", "Text9", "Text10",
         "Text14" };
     urn::RandomDraws random(7);
+    int cut = 0;
     for (int urn = 0; urn < 500; ++urn) {
         PanelDriver driver;
         urn::UrnCounts counts;
@@ -266,16 +311,112 @@ void TestCheckPanel::theWindowsOwnResultsAreRight()
                 { .window = "Form1", .control = button, .decimalSeparator = separator });
             results.insert(results.end(), some.begin(), some.end());
         }
-        std::string shown;
+        std::array<bool, 5> rounded {};
         for (std::size_t i = 0; i < kResultBoxes.size(); ++i) {
             const std::string text = textOf(results, "Form1", kResultBoxes[i]).value_or("");
             driver.answer(i, text);
-            shown += text + " ";
+            const urn::Fraction value = exercise::exactAnswer(exercise::kQuestions[i], counts);
+            const std::size_t at = text.find(separator);
+            std::string places = at == std::string::npos ? "" : text.substr(at + 1);
+            // Rounded, or rounded to two places or more and zeros after.
+            for (bool zeroAfter = true; !rounded[i] && zeroAfter;) {
+                Wide power = 1;
+                for (std::size_t place = 0; place < places.size(); ++place)
+                    power *= 10;
+                const Wide typed = Wide(std::stoull(text.substr(0, at))) * power
+                    + (places.empty() ? 0 : Wide(std::stoull(places)));
+                const auto q = Wide(value.denominator());
+                rounded[i] = typed == (2 * Wide(value.numerator()) * power + q) / (2 * q);
+                zeroAfter = places.size() > 2 && places.back() == '0';
+                if (zeroAfter)
+                    places.pop_back();
+            }
         }
         const exercise::Operations checked = driver.exercise.handle(
             { .window = kPanel, .control = "Check", .decimalSeparator = separator });
-        QVERIFY2(textOf(checked, kPanel, "Status") == "Верно 5 из 5", shown.c_str());
+        for (std::size_t i = 0; i < kResultBoxes.size(); ++i) {
+            const std::string verdict = textOf(checked, kPanel, kVerdicts[i]).value_or("");
+            const bool right = verdict.starts_with("Верно") || verdict.starts_with("Уточните");
+            QVERIFY2(right == rounded[i], verdict.c_str());
+            const bool saysHow
+                = verdict.starts_with("Неверно: ") && verdict.find(" ≈ ") != std::string::npos;
+            QVERIFY2(right || saysHow, verdict.c_str());
+            cut += !rounded[i];
+        }
     }
+    QVERIFY(cut > 0);
+    qInfo("figure: %d of 2500 results as the window shows them are cut, not rounded", cut);
+}
+
+// "Показать ответы" says all five in the status line.
+void TestCheckPanel::showAnswers()
+{
+    PanelDriver driver;
+    driver.typeUrn(urntest::kWorkedUrns[1].counts);
+    QCOMPARE(qt(textOf(driver.press("ShowAnswers"), kPanel, "Status").value_or("")),
+        "Ответы показаны в дереве, в опыте и на графике: Р(А|Н1) = 2/3, Р(А|Н2) = 1/4, "
+        "Р(А|Н3) = 0, Р(А) = 11/36, без перегородок = 3/11");
+}
+
+std::vector<std::string> invalidFields(const exercise::Operations &operations)
+{
+    std::vector<std::string> fields;
+    for (const exercise::Operation &operation : operations) {
+        if (const auto *set = std::get_if<exercise::SetInvalid>(&operation))
+            fields.push_back(set->control + (set->invalid ? " invalid" : " valid"));
+    }
+    return fields;
+}
+
+// A field whose verdict is "Неверно…" is marked for assistive technology
+// until its text or the urn changes; "Не понял" and "Уточните" are not.
+void TestCheckPanel::wrongFieldsMarkedInvalid()
+{
+    PanelDriver driver;
+    driver.typeUrn(urntest::kWorkedUrns[1].counts); // 2/3, 1/4, 0, 11/36, 3/11
+    driver.answer(0, "0,66");
+    driver.answer(1, "abc");
+    driver.answer(2, "1/2");
+    QCOMPARE(invalidFields(driver.press("Check")),
+        (std::vector<std::string> { "Answer1 invalid", "Answer3 invalid" }));
+    QCOMPARE(invalidFields(driver.answer(0, "0,67")), std::vector<std::string> { "Answer1 valid" });
+    QCOMPARE(invalidFields(driver.press("Check")), std::vector<std::string> {});
+    QCOMPARE(invalidFields(driver.press("NewUrn")), std::vector<std::string> { "Answer3 valid" });
+}
+
+void TestCheckPanel::longTextCut_data()
+{
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<int>("kept"); // UTF-16 units
+    const QString limit(exercise::kLongestFieldText, '1');
+    QTest::newRow("one unit more") << limit + "2" << exercise::kLongestFieldText;
+    QTest::newRow("10 000 units") << QString(10000, '7') << exercise::kLongestFieldText;
+    // A character of two units is kept whole or not at all.
+    QTest::newRow("a pair across the limit") << limit.left(exercise::kLongestFieldText - 1)
+            + QString::fromUtf8("😀") + "1" << exercise::kLongestFieldText - 1;
+    QTest::newRow("10 MB") << QString(10 * 1024 * 1024, '3') << exercise::kLongestFieldText;
+}
+
+// A text longer than a field takes is cut to its limit, the field shows
+// what is kept and the status line says so; the panel works on.
+void TestCheckPanel::longTextCut()
+{
+    QFETCH(QString, pasted);
+    QFETCH(int, kept);
+    PanelDriver driver;
+    QElapsedTimer timer;
+    timer.start();
+    const exercise::Operations operations = driver.answer(3, pasted.toStdString());
+    QVERIFY2(timer.elapsed() < 500, qPrintable(QString::number(timer.elapsed())));
+    const std::optional<std::string> field = textOf(operations, kPanel, kFields[3]);
+    QVERIFY(field);
+    QCOMPARE(qt(*field), pasted.left(kept));
+    QCOMPARE(qt(textOf(operations, kPanel, "Status").value_or("")),
+        QString("В поле помещается не больше %1 знаков: вставленный текст обрезан.")
+            .arg(exercise::kLongestFieldText));
+    QVERIFY(textOf(driver.press("Check"), kPanel, "Verdict4")->starts_with("Неверно"));
+    // A text that fits is the field's as it is.
+    QCOMPARE(textOf(driver.answer(3, "1/2"), kPanel, kFields[3]), std::nullopt);
 }
 
 QTEST_APPLESS_MAIN(TestCheckPanel)

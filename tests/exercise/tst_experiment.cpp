@@ -38,6 +38,8 @@ private slots:
     void urnPanel();
     void experimentPanel();
     void emptyUrnPanel();
+    void revealedOnceTried_data();
+    void revealedOnceTried();
 };
 
 namespace {
@@ -298,13 +300,16 @@ void TestExperiment::urnPanel()
     QCOMPARE(
         double(balls), 2 * (values[0] + values[1] + values[2] + values[3] + values[4] + values[5]));
 
-    const auto lists = all<exercise::SetList>(operations, "Tree");
+    // The tree's values once shown: all of them, asked for.
+    const exercise::Operations revealed
+        = ex.handle({ .window = "CheckYourself", .control = "ShowAnswers" });
+    const auto lists = all<exercise::SetList>(revealed, "Tree");
     QCOMPARE(lists.size(), std::size_t(1));
     QStringList items;
     for (const exercise::ListItem &item : lists.front().items)
         items << QString::number(item.depth) + ' ' + QString::fromStdString(item.text);
     QCOMPARE(items, tree);
-    QCOMPARE(QString::fromStdString(textOf(operations, "TreeTotal")), total);
+    QCOMPARE(QString::fromStdString(textOf(revealed, "TreeTotal")), total);
 }
 
 void TestExperiment::experimentPanel()
@@ -313,6 +318,8 @@ void TestExperiment::experimentPanel()
     exercise::Exercise ex;
     ex.start({ .seed = 77 });
     typeCounts(ex, counts);
+    ex.handle({ .window = "Form1", .control = "Command2" }); // Р(А) calculated
+    ex.handle({ .window = "Form1", .control = "Command4" }); // and without partitions
     const exercise::Operations attached = ex.attach(exercise::kExperimentPanel);
     QCOMPARE(textOf(attached, "Seed"), std::string("Зерно: 77"));
     QCOMPARE(textOf(attached, "Partitioned"), std::string("С перегородками: вынуто 0, белых 0"));
@@ -382,6 +389,107 @@ void TestExperiment::emptyUrnPanel()
     QCOMPARE(announcements(operations), 1);
     QVERIFY(std::get<exercise::Announce>(operations.back()).text
         == "В урне нет ни одного шара: вынимать нечего.");
+}
+
+void TestExperiment::revealedOnceTried_data()
+{
+    QTest::addColumn<QStringList>("tries"); // window/control, or window/field=text
+    QTest::addColumn<QString>("whiteLeafOfSection1");
+    QTest::addColumn<QString>("total");
+    QTest::addColumn<QString>("partitionedLimit");
+    QTest::addColumn<QString>("pooledLimit");
+    QTest::addColumn<int>("exactLines");
+    const QString hiddenLeaf = "2 белый: ?; 1/3 · ? = ?";
+    const QString shownLeaf = "2 белый: 2/3; 1/3 · 2/3 = 2/9";
+    const QString hiddenTotal = "Р(А) = ? + ? + ? = ?";
+    const QString hiddenLimit = "Доля приближается к Р(А) = ?";
+    const QString shownLimit = "Доля приближается к Р(А) = 11/36 ≈ 0,306";
+    const QString hiddenPooled = "Доля приближается к ?: белые шары урны среди всех ее шаров";
+    const QString shownPooled
+        = "Доля приближается к 3/11 ≈ 0,273: белые шары урны среди всех ее шаров";
+    // (2,1) (1,3) (0,4): 2/3, 1/4, 0, 11/36, 3/11
+    QTest::newRow("nothing tried")
+        << QStringList {} << hiddenLeaf << hiddenTotal << hiddenLimit << hiddenPooled << 0;
+    QTest::newRow("a wrong answer checked")
+        << QStringList { "CheckYourself/Answer4=1/4", "CheckYourself/Check" } << hiddenLeaf
+        << hiddenTotal << hiddenLimit << hiddenPooled << 0;
+    QTest::newRow("Р(А) checked right")
+        << QStringList { "CheckYourself/Answer4=11/36", "CheckYourself/Check" } << hiddenLeaf
+        << "Р(А) = ? + ? + ? = 11/36" << shownLimit << hiddenPooled << 1;
+    QTest::newRow("Р(А|Н1) checked right")
+        << QStringList { "CheckYourself/Answer1=0,67", "CheckYourself/Check" } << shownLeaf
+        << "Р(А) = 2/9 + ? + ? = ?" << hiddenLimit << hiddenPooled << 0;
+    QTest::newRow("the sections calculated")
+        << QStringList { "Form1/Command1" } << shownLeaf << "Р(А) = 2/9 + 1/12 + 0 = ?"
+        << hiddenLimit << hiddenPooled << 0;
+    QTest::newRow("without partitions calculated")
+        << QStringList { "Form1/Command4" } << hiddenLeaf << hiddenTotal << hiddenLimit
+        << shownPooled << 1;
+    QTest::newRow("all shown") << QStringList { "CheckYourself/ShowAnswers" } << shownLeaf
+                               << "Р(А) = 2/9 + 1/12 + 0 = 11/36" << shownLimit << shownPooled << 2;
+    QTest::newRow("all shown, then a count typed again")
+        << QStringList { "CheckYourself/ShowAnswers", "Form1/Text1=3", "Form1/Text1=2" }
+        << hiddenLeaf << hiddenTotal << hiddenLimit << hiddenPooled << 0;
+    QTest::newRow("all shown, then another urn")
+        << QStringList { "CheckYourself/ShowAnswers", "CheckYourself/NewUrn", "Form1/Text1=2",
+               "Form1/Text2=1", "Form1/Text3=1", "Form1/Text4=3", "Form1/Text5=0", "Form1/Text6=4" }
+        << hiddenLeaf << hiddenTotal << hiddenLimit << hiddenPooled << 0;
+    QTest::newRow("the same count typed again keeps them")
+        << QStringList { "CheckYourself/ShowAnswers", "Form1/Text1=2" } << shownLeaf
+        << "Р(А) = 2/9 + 1/12 + 0 = 11/36" << shownLimit << shownPooled << 2;
+}
+
+// The tree, the experiment's values and the plot's lines show a value only
+// once it was tried, until the urn changes; what the panels say is the
+// state's alone, as a panel drawn afresh shows.
+void TestExperiment::revealedOnceTried()
+{
+    QFETCH(QStringList, tries);
+    QFETCH(QString, whiteLeafOfSection1);
+    QFETCH(QString, total);
+    QFETCH(QString, partitionedLimit);
+    QFETCH(QString, pooledLimit);
+    QFETCH(int, exactLines);
+    exercise::Exercise ex;
+    ex.start({ .seed = 5 });
+    ex.attach(exercise::kUrnPanel);
+    ex.attach(exercise::kExperimentPanel);
+    typeCounts(ex, { 2, 1, 1, 3, 0, 4 });
+    for (const QString &step : tries) {
+        const std::string window = step.section('/', 0, 0).toStdString();
+        const QString rest = step.section('/', 1);
+        const std::string control = rest.section('=', 0, 0).toStdString();
+        const std::string text = rest.section('=', 1).toStdString();
+        const bool typing = rest.contains('=');
+        ex.handle({ .window = window,
+            .control = control,
+            .kind = typing ? exercise::EventKind::TextChanged : exercise::EventKind::Pressed,
+            .text = text });
+    }
+    const exercise::Operations urnPanel = ex.attach(exercise::kUrnPanel);
+    const exercise::Operations experimentPanel = ex.attach(exercise::kExperimentPanel);
+    const auto tree = all<exercise::SetList>(urnPanel, "Tree").front().items;
+    QCOMPARE(QString::number(tree[2].depth) + ' ' + QString::fromStdString(tree[2].text),
+        whiteLeafOfSection1);
+    QCOMPARE(QString::fromStdString(textOf(urnPanel, "TreeTotal")), total);
+    QCOMPARE(QString::fromStdString(textOf(experimentPanel, "PartitionedLimit")), partitionedLimit);
+    QCOMPARE(QString::fromStdString(textOf(experimentPanel, "PooledLimit")), pooledLimit);
+    const auto plot = all<exercise::SetPicture>(experimentPanel, "Plot").front();
+    int lines = 0;
+    for (const exercise::Shape &shape : plot.drawing.shapes)
+        lines += shape.kind == exercise::ShapeKind::Line && shape.role.starts_with("plot-exact")
+            && shape.coordinates[0] != 200; // the legend's own strokes stay
+    QCOMPARE(lines, exactLines);
+    // The picture's text and its leaves say no more than the list.
+    const auto treePicture = all<exercise::SetPicture>(urnPanel, "TreePicture").front();
+    bool leafShown = false;
+    for (const exercise::Shape &shape : treePicture.drawing.shapes)
+        leafShown = leafShown || shape.text == "= 2/9";
+    QCOMPARE(leafShown, whiteLeafOfSection1.contains("2/9"));
+    // The urn itself is never hidden.
+    QVERIFY(all<exercise::SetPicture>(urnPanel, exercise::kUrnPicture)
+                .front()
+                .accessibleName.starts_with("Урна с перегородками. Секция 1: 2 белых, 1 черный"));
 }
 
 QTEST_GUILESS_MAIN(TestExperiment)

@@ -23,18 +23,18 @@ const urns = [
         verdicts: ['Верно; дробь можно сократить: 4/6 = 2/3',
             'Неверно: нужно хотя бы два знака после запятой', notUnderstood, '',
             'Верно: 3/11 ≈ 27 %'],
-        announcement: 'Верно 2 из 4',
+        announcement: 'Верно 2 из 4; неверно: Р(А|Н2); не понял: Р(А|Н3)',
         firstHint: ['Р(А|Н1): в секции 1 белых шаров 2, а всего шаров 2 + 1 = 3.',
-            'Р(А|Н1) = белые / все шары секции = 2/3.',
+            'Р(А|Н1) = белые / все шары секции: дробь из этих двух чисел, сократите ее, если можно.',
             'Ход решения: Р(А|Н1) = 2 / (2 + 1) = 2/3 ≈ 0,666666666666667'],
     },
     {
         counts: ['0', '0', '3', '0', '1', '9'], // 0 (empty), 1, 1/10, 11/30, 4/13
         answers: ['0', '3/3', '0.1', '0,35', '1/0'],
         verdicts: ['Верно', 'Верно; дробь можно сократить: 3/3 = 1', 'Верно', 'Неверно',
-            notUnderstood],
-        announcement: 'Верно 3 из 5',
-        firstHint: ['Р(А|Н1): секция 1 пуста, в ней нет ни одного шара, поэтому Р(А|Н1) = 0.',
+            'Неверно: на ноль делить нельзя'],
+        announcement: 'Верно 3 из 5; неверно: Р(А), без перегородок',
+        firstHint: ['Р(А|Н1): секция 1 пуста, в ней нет ни одного шара, так что белый шар из нее не вынуть.',
             'Ход решения: Р(А|Н1) = 0 (секция 1 пуста)'],
     },
 ];
@@ -115,9 +115,11 @@ for (const [number, urn] of urns.entries()) {
             await typeCounts(page, urn.counts);
             const items = panelOf(page).locator('li');
             const region = page.locator('#announcer');
-            for (let press = 1; press <= urn.firstHint.length + 1; ++press) {
+            const noMore = 'Для Р(А|Н1) подсказок больше нет.';
+            for (let press = 1; press <= urn.firstHint.length + 2; ++press) {
                 await button(page, 'Подсказка').click();
-                const shown = urn.firstHint.slice(0, Math.min(press, urn.firstHint.length));
+                const shown = press <= urn.firstHint.length ? urn.firstHint.slice(0, press)
+                    : [...urn.firstHint, noMore];
                 await expect(items).toHaveText(shown);
                 await expect(region).toHaveText(shown.at(-1));
             }
@@ -192,7 +194,7 @@ test('keyboard only: Tab through the fields, Enter in a field checks, keys on th
         await page.keyboard.type('11/36');
         await page.keyboard.press('Enter');
         await expectVerdict(page, 3, /^Верно$/);
-        await expect(statusLine(page)).toHaveText('Верно 3 из 5');
+        await expect(statusLine(page)).toHaveText('Верно 3 из 5; неверно: Р(А|Н2); не понял: Р(А|Н3)');
         await expect(field(page, 3)).toBeFocused();
 
         await field(page, 4).focus();
@@ -229,9 +231,10 @@ test('touch: on a 360 × 640 phone the fields and buttons work with taps',
         await button(page, 'Проверить ответы').tap();
         await expectVerdicts(page,
             [notUnderstood, 'Неверно: вероятность не бывает меньше 0', '', '', '']);
-        await expect(statusLine(page)).toHaveText('Верно 0 из 2');
+        await expect(statusLine(page)).toHaveText('Верно 0 из 2; неверно: Р(А|Н2); не понял: Р(А|Н1)');
+        // The hint is for the field tapped last.
         await button(page, 'Подсказка').tap();
-        await expect(panelOf(page).locator('li').first()).toHaveText(/^Р\(А\|Н1\): в секции 1/);
+        await expect(panelOf(page).locator('li').first()).toHaveText(/^Р\(А\|Н2\): в секции 2/);
         await context.close();
     });
 

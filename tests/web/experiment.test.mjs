@@ -78,6 +78,9 @@ for (const worked of workedUrns) {
         const page = exercise;
         await panelsDrawn(page);
         await typeCounts(page, worked.counts);
+        // The tree's values, once asked for.
+        await panel(page, 'CheckYourself').getByRole('button', { name: 'Показать ответы', exact: true })
+            .click();
         const urnPanel = panel(page, 'UrnPanel');
         await expect(urnPanel.getByRole('img', { name: worked.urn, exact: true })).toHaveCount(1);
         await expect.poll(() => treeItems(page)).toEqual(worked.tree);

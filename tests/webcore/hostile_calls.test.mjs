@@ -83,6 +83,29 @@ for (const [what, call, error] of hostileCalls) {
     });
 }
 
+// Every field of every panel, of the exercise's page and of the teacher's:
+// a text of any length is cut to the core's limit with a remark in the
+// panel's status line, no error, and no more of it copied into the module.
+const panelFields = [...JSON.parse(core.panelNames()), ...JSON.parse(core.panelNamesOf('teacher'))]
+    .flatMap((panel) => JSON.parse(core.panelDescription(panel)).elements
+        .filter((element) => element.kind === 'Field').map((field) => [panel, field]));
+assert.ok(panelFields.length >= 7);
+for (const [panel, field] of panelFields) {
+    test(`${panel} ${field.name}: 200 M characters cut to the field's limit, no error`, () => {
+        assert.equal(field.maxLength, 4096);
+        const exercise = started();
+        exercise.attach(panel);
+        const before = memory();
+        const operations = JSON.parse(exercise.handle(panel, field.name, false, huge, ','));
+        const kept = operations.find((operation) => operation.op === 'setText' && operation.control === field.name);
+        assert.equal(kept?.text, 'x'.repeat(field.maxLength));
+        assert.ok(operations.some((operation) => operation.op === 'setText'
+            && operation.text === 'В поле помещается не больше 4096 знаков: вставленный текст обрезан.'),
+        JSON.stringify(operations).slice(0, 300));
+        assert.equal(memory(), before);
+    });
+}
+
 test('the largest counts are taken, and every probability stays at most 1', () => {
     const exercise = started();
     const counts = ['9', '8', '1', '9', '9', '0'];

@@ -197,6 +197,7 @@ void Form1::apply(const exercise::Operations &operations, windowshowing::ShownBy
                 [](const exercise::SetAddress &) {},
                 [](const exercise::CopyText &) {},
                 [](const exercise::SavePackage &) {},
+                [](const exercise::SetInvalid &) {},
             },
             operation);
     }

@@ -114,7 +114,8 @@ class ExercisePage {
     buildPanels() {
         for (const name of JSON.parse(this.core.panelNames())) {
             const panel = new PanelView(JSON.parse(this.core.panelDescription(name)),
-                (control, pressed, text) => this.handle(name, control, pressed, text));
+                (control, pressed, text) => this.handle(name, control, pressed, text),
+                (control) => this.apply(JSON.parse(this.exercise.focused(name, control))));
             this.panels.set(name, panel);
             this.panelArea.append(panel.element);
             this.apply(JSON.parse(this.exercise.attach(name)));
@@ -165,6 +166,9 @@ class ExercisePage {
                 break;
             case 'setEnabled':
                 this.panels.get(operation.window)?.setEnabled(operation.control, operation.enabled);
+                break;
+            case 'setInvalid':
+                this.view(operation.window)?.setInvalid?.(operation.control, operation.invalid);
                 break;
             case 'setClientWidth':
                 this.windows.get(operation.window)?.setClientWidth(operation.twips);

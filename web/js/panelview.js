@@ -69,8 +69,8 @@ function nestedList(items) {
 
 export class PanelView {
     // onEvent(control, pressed, text): a button pressed (true) or a
-    // field's new text (false).
-    constructor(description, onEvent) {
+    // field's new text (false); onFocus(control): a field took the focus.
+    constructor(description, onEvent, onFocus = () => {}) {
         this.description = description;
         this.name = description.name;
         this.elements = new Map();
@@ -84,12 +84,12 @@ export class PanelView {
         heading.textContent = description.heading;
         this.element.append(heading);
         for (const element of description.elements)
-            this.element.append(this.createElement(element, `${id}-${element.name}`, onEvent));
+            this.element.append(this.createElement(element, `${id}-${element.name}`, onEvent, onFocus));
         for (const element of description.elements)
             this.link(element);
     }
 
-    createElement(element, id, onEvent) {
+    createElement(element, id, onEvent, onFocus) {
         let node;
         switch (element.kind) {
         case 'Heading':
@@ -111,7 +111,10 @@ export class PanelView {
             input.type = 'text';
             input.autocomplete = 'off';
             input.spellcheck = false;
+            if (element.maxLength > 0)
+                input.maxLength = element.maxLength;
             input.addEventListener('input', () => onEvent(element.name, false, input.value));
+            input.addEventListener('focus', () => onFocus(element.name));
             node.append(label, input);
             this.elements.set(element.name, input);
             return node;
@@ -217,6 +220,9 @@ export class PanelView {
         case 'setEnabled':
             this.setEnabled(operation.control, operation.enabled);
             break;
+        case 'setInvalid':
+            this.setInvalid(operation.control, operation.invalid);
+            break;
         case 'setList':
             this.setList(operation.control, operation.items);
             break;
@@ -248,6 +254,14 @@ export class PanelView {
     // which greys it, skips it in the tab order and tells a screen reader.
     setEnabled(name, enabled) {
         this.control(name).disabled = !enabled;
+    }
+
+    setInvalid(name, invalid) {
+        const field = this.control(name);
+        if (invalid)
+            field.setAttribute('aria-invalid', 'true');
+        else
+            field.removeAttribute('aria-invalid');
     }
 
     setList(name, items) {
