@@ -10,6 +10,9 @@
 #include "form1layout.h"
 #include "form2.h"
 #include "linedlabel.h"
+#include "panels.h"
+#include "panelswindow.h"
+#include "panelview.h"
 #include "placement.h"
 #include "pushbutton.h"
 #include "twips.h"
@@ -23,6 +26,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QShortcut>
 
 #include <string>
 #include <variant>
@@ -115,7 +119,8 @@ Form1::Form1(QWidget *parent, const std::string &address)
               .seed = 0,
               .decimalSeparator = ",",
           }),
-        windowshowing::ShownBy::Pointer, false);
+        windowshowing::ShownBy::Pointer, false, m_announcer);
+    new QShortcut(kPanelsKey, this, this, &Form1::showPanels);
 
     // The window is first shown in the middle of the screen, and stays on it
     // when "Проверить>" widens it.
@@ -130,7 +135,44 @@ void Form1::handle(exercise::Event event, windowshowing::ShownBy by)
     // The regional settings as they are now, as at each calculation.
     const QByteArray separator = decimalSeparator();
     event.decimalSeparator = utf8View(separator);
-    apply(m_exercise.handle(event), by, true);
+    const bool fromPanel = event.window != exercise::mainWindow().name
+        && event.window != exercise::helpWindow().name;
+    apply(m_exercise.handle(event), by, true,
+        fromPanel && m_panels ? m_panels->announcer() : m_announcer);
+}
+
+void Form1::showPanels()
+{
+    if (!m_panels) {
+        m_panels = std::make_unique<PanelsWindow>(exercise::desktopPanelNames());
+        connect(m_panels.get(), &PanelsWindow::edited, this,
+            [this](const char *panel, const char *element, const QString &text) {
+                const QByteArray utf8 = text.toUtf8();
+                handle({ .window = panel,
+                    .control = element,
+                    .kind = exercise::EventKind::TextChanged,
+                    .text = utf8View(utf8) });
+            });
+        connect(m_panels.get(), &PanelsWindow::pressed, this,
+            [this](const char *panel, const char *element) {
+                handle({ .window = panel, .control = element });
+            });
+        connect(m_panels.get(), &PanelsWindow::backAsked, this, [this] {
+            QWidget *shown = m_exercise.shownWindow() == exercise::helpWindow().name && m_help
+                ? static_cast<QWidget *>(m_help.get())
+                : this;
+            shown->raise();
+            shown->activateWindow();
+        });
+        for (const PanelView *panel : m_panels->panels())
+            apply(m_exercise.attach(panel->description().name), windowshowing::ShownBy::Pointer,
+                true, nullptr);
+        const exercise::WindowSpec &window = exercise::mainWindow();
+        m_panels->placeBeside(*this, clientSizeOf(window.clientWidth, window.clientHeight).width());
+    }
+    m_panels->show();
+    m_panels->raise();
+    m_panels->activateWindow();
 }
 
 const BuiltControls *Form1::controlsOf(const std::string &window) const
@@ -142,59 +184,65 @@ const BuiltControls *Form1::controlsOf(const std::string &window) const
     return nullptr; // a panel of the web page, which the desktop does not show
 }
 
-void Form1::apply(const exercise::Operations &operations, windowshowing::ShownBy by, bool showing)
+void Form1::apply(const exercise::Operations &operations, windowshowing::ShownBy by, bool showing,
+    Announcer *announcer)
 {
+    QStringList said;
     const auto controlOf = [this](const std::string &window, const std::string &name) {
         const BuiltControls *controls = controlsOf(window);
         return controls ? controls->find(fromUtf8(name)) : nullptr;
     };
     for (const exercise::Operation &operation : operations) {
-        std::visit(
-            Overloaded {
-                [&](const exercise::SetText &o) {
-                    if (QWidget *control = controlOf(o.window, o.control))
-                        setControlText(control, fromUtf8(o.text));
-                },
-                [&](const exercise::SetDescription &o) {
-                    if (QWidget *control = controlOf(o.window, o.control)) {
-                        control->setToolTip(fromUtf8(o.text));
-                        control->setAccessibleDescription(fromUtf8(o.text));
-                    }
-                },
-                [&](const exercise::SetShown &o) {
-                    if (QWidget *control = controlOf(o.window, o.control))
-                        control->setVisible(o.shown);
-                },
-                [&](const exercise::SetClientWidth &o) {
-                    if (o.window == exercise::mainWindow().name) {
-                        appearance::setFixedClientSize(
-                            this, clientSizeOf(o.twips, exercise::mainWindow().clientHeight));
-                    }
-                },
-                [&](const exercise::ShowWindow &o) {
-                    if (showing)
-                        showWindow(o.window, by);
-                },
-                [&](const exercise::OpenDialog &o) {
-                    if (o.dialog == exercise::aboutBox().name && m_help)
-                        m_help->showAboutBox();
-                },
-                [&](const exercise::Announce &o) { m_announcer->announce(fromUtf8(o.text)); },
-                [&](const exercise::ShowWorking &o) {
-                    if (o.window == exercise::mainWindow().name) {
-                        m_workingBalloon->showIn(
-                            twips::rect(o.area.left, o.area.top, o.area.width, o.area.height),
-                            fromUtf8(o.heading), fromUtf8(o.text));
-                    }
-                },
-                // The learning panels and the link are the web page's.
-                [](const exercise::SetList &) {},
-                [](const exercise::SetPicture &) {},
-                [](const exercise::SetAddress &) {},
-                [](const exercise::CopyText &) {},
-            },
+        if (m_panels && m_panels->apply(operation, said))
+            continue;
+        std::visit(Overloaded {
+                       [&](const exercise::SetText &o) {
+                           if (QWidget *control = controlOf(o.window, o.control))
+                               setControlText(control, fromUtf8(o.text));
+                       },
+                       [&](const exercise::SetDescription &o) {
+                           if (QWidget *control = controlOf(o.window, o.control)) {
+                               control->setToolTip(fromUtf8(o.text));
+                               control->setAccessibleDescription(fromUtf8(o.text));
+                           }
+                       },
+                       [&](const exercise::SetShown &o) {
+                           if (QWidget *control = controlOf(o.window, o.control))
+                               control->setVisible(o.shown);
+                       },
+                       [&](const exercise::SetClientWidth &o) {
+                           if (o.window == exercise::mainWindow().name) {
+                               appearance::setFixedClientSize(this,
+                                   clientSizeOf(o.twips, exercise::mainWindow().clientHeight));
+                           }
+                       },
+                       [&](const exercise::ShowWindow &o) {
+                           if (showing)
+                               showWindow(o.window, by);
+                       },
+                       [&](const exercise::OpenDialog &o) {
+                           if (o.dialog == exercise::aboutBox().name && m_help)
+                               m_help->showAboutBox();
+                       },
+                       [&](const exercise::Announce &o) { said.append(fromUtf8(o.text)); },
+                       [&](const exercise::ShowWorking &o) {
+                           if (o.window == exercise::mainWindow().name) {
+                               m_workingBalloon->showIn(twips::rect(o.area.left, o.area.top,
+                                                            o.area.width, o.area.height),
+                                   fromUtf8(o.heading), fromUtf8(o.text));
+                           }
+                       },
+                       // A panel not drawn, and the link, which is the web page's.
+                       [](const exercise::SetList &) {},
+                       [](const exercise::SetPicture &) {},
+                       [](const exercise::SetAddress &) {},
+                       [](const exercise::CopyText &) {},
+                   },
             operation);
     }
+    // Said once, all of it: a second message would cut the first one short.
+    if (announcer && !said.isEmpty())
+        announcer->announce(said.join(u' '));
 }
 
 QByteArray Form1::decimalSeparator()

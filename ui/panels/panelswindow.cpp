@@ -1,0 +1,101 @@
+// SPDX-FileCopyrightText: 2026 Zadacha 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "panelswindow.h"
+
+#include "announcer.h"
+#include "panels.h"
+#include "panelview.h"
+#include "placement.h"
+#include "programpalette.h"
+
+#include <QScreen>
+#include <QScrollArea>
+#include <QShortcut>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+// The width that holds a drawing of the panels at its own size, and the
+// height most screens have room for.
+constexpr QSize kSize { 430, 640 };
+constexpr int kGap = 8; // pixels between the two windows' frames
+
+} // namespace
+
+PanelsWindow::PanelsWindow(const std::vector<std::string_view> &panels, QWidget *parent)
+    : QWidget(parent, Qt::Window)
+    , m_announcer(new Announcer(this))
+{
+    setObjectName(QStringLiteral("PanelsWindow"));
+    setWindowTitle(QString::fromUtf8(exercise::kDesktopPanelsTitle));
+    setPalette(programPalette());
+    setAutoFillBackground(true);
+    resize(kSize);
+
+    auto *column = new QWidget;
+    auto *layout = new QVBoxLayout(column);
+    for (std::string_view name : panels) {
+        const auto descriptions = exercise::panelDescriptions();
+        const auto found = std::find_if(descriptions.begin(), descriptions.end(),
+            [name](const exercise::PanelDescription *d) { return d->name == name; });
+        if (found == descriptions.end())
+            continue;
+        auto *view = new PanelView(**found, column);
+        const char *panel = (*found)->name;
+        connect(view, &PanelView::edited, this,
+            [this, panel](
+                const char *element, const QString &text) { emit edited(panel, element, text); });
+        connect(view, &PanelView::pressed, this,
+            [this, panel](const char *element) { emit pressed(panel, element); });
+        layout->addWidget(view);
+        m_panels.push_back(view);
+    }
+    layout->addStretch();
+
+    auto *scroll = new QScrollArea;
+    scroll->setWidget(column);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setFrameShape(QFrame::NoFrame);
+    // The column takes the focus chain, not its frame.
+    scroll->setFocusPolicy(Qt::NoFocus);
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(scroll);
+
+    auto *back = new QShortcut(kPanelsKey, this);
+    connect(back, &QShortcut::activated, this, &PanelsWindow::backAsked);
+}
+
+PanelsWindow::~PanelsWindow() = default;
+
+bool PanelsWindow::apply(const exercise::Operation &operation, QStringList &said)
+{
+    return std::any_of(m_panels.begin(), m_panels.end(),
+        [&](PanelView *panel) { return panel->apply(operation, said); });
+}
+
+void PanelsWindow::placeBeside(const QWidget &window, int windowWidestClientWidth)
+{
+    const QScreen *screen = window.screen();
+    if (!screen)
+        return;
+    const QRect available = screen->availableGeometry();
+    const QRect main = window.frameGeometry();
+    const int frameExtra = main.width() - window.width();
+    const int height
+        = std::min(kSize.height(), available.height() - (main.height() - window.height()));
+    resize(width(), std::max(height, 200));
+    const int outerWidth = width() + frameExtra;
+    // Right of the main window at its widest, else left of it, else where
+    // it fits.
+    const int right = main.x() + windowWidestClientWidth + frameExtra + kGap;
+    const int left = main.x() - kGap - outerWidth;
+    QRect frame(QPoint(right, main.y()), QSize(outerWidth, height));
+    if (frame.right() > available.right() && left >= available.left())
+        frame.moveLeft(left);
+    move(placement::keptOn(available, frame));
+}
