@@ -10,7 +10,6 @@
 #include "form1layout.h"
 #include "form2.h"
 #include "linedlabel.h"
-#include "panels.h"
 #include "panelswindow.h"
 #include "panelview.h"
 #include "placement.h"
@@ -29,6 +28,7 @@
 #include <QShortcut>
 
 #include <string>
+#include <utility>
 #include <variant>
 
 #include <string_view>
@@ -95,6 +95,8 @@ Form1::Form1(QWidget *parent, const std::string &address)
         if (control.input) {
             connect(m_controls.control<QLineEdit>(control.name), &QLineEdit::textChanged, this,
                 [this, box = control.name](const QString &text) {
+                    if (m_writingBoxes) // the exercise's own text, not the learner's
+                        return;
                     const QByteArray utf8 = text.toUtf8();
                     handle({ .window = exercise::mainWindow().name,
                         .control = box,
@@ -144,7 +146,7 @@ void Form1::handle(exercise::Event event, windowshowing::ShownBy by)
 void Form1::showPanels()
 {
     if (!m_panels) {
-        m_panels = std::make_unique<PanelsWindow>(exercise::desktopPanelNames());
+        m_panels = std::make_unique<PanelsWindow>(desktopPanels());
         connect(m_panels.get(), &PanelsWindow::edited, this,
             [this](const char *panel, const char *element, const QString &text) {
                 const QByteArray utf8 = text.toUtf8();
@@ -187,62 +189,66 @@ const BuiltControls *Form1::controlsOf(const std::string &window) const
 void Form1::apply(const exercise::Operations &operations, windowshowing::ShownBy by, bool showing,
     Announcer *announcer)
 {
-    QStringList said;
+    QStringList saidOnceAtTheEnd;
     const auto controlOf = [this](const std::string &window, const std::string &name) {
         const BuiltControls *controls = controlsOf(window);
         return controls ? controls->find(fromUtf8(name)) : nullptr;
     };
     for (const exercise::Operation &operation : operations) {
-        if (m_panels && m_panels->apply(operation, said))
+        if (m_panels && m_panels->apply(operation, saidOnceAtTheEnd))
             continue;
-        std::visit(Overloaded {
-                       [&](const exercise::SetText &o) {
-                           if (QWidget *control = controlOf(o.window, o.control))
-                               setControlText(control, fromUtf8(o.text));
-                       },
-                       [&](const exercise::SetDescription &o) {
-                           if (QWidget *control = controlOf(o.window, o.control)) {
-                               control->setToolTip(fromUtf8(o.text));
-                               control->setAccessibleDescription(fromUtf8(o.text));
-                           }
-                       },
-                       [&](const exercise::SetShown &o) {
-                           if (QWidget *control = controlOf(o.window, o.control))
-                               control->setVisible(o.shown);
-                       },
-                       [&](const exercise::SetClientWidth &o) {
-                           if (o.window == exercise::mainWindow().name) {
-                               appearance::setFixedClientSize(this,
-                                   clientSizeOf(o.twips, exercise::mainWindow().clientHeight));
-                           }
-                       },
-                       [&](const exercise::ShowWindow &o) {
-                           if (showing)
-                               showWindow(o.window, by);
-                       },
-                       [&](const exercise::OpenDialog &o) {
-                           if (o.dialog == exercise::aboutBox().name && m_help)
-                               m_help->showAboutBox();
-                       },
-                       [&](const exercise::Announce &o) { said.append(fromUtf8(o.text)); },
-                       [&](const exercise::ShowWorking &o) {
-                           if (o.window == exercise::mainWindow().name) {
-                               m_workingBalloon->showIn(twips::rect(o.area.left, o.area.top,
-                                                            o.area.width, o.area.height),
-                                   fromUtf8(o.heading), fromUtf8(o.text));
-                           }
-                       },
-                       // A panel not drawn, and the link, which is the web page's.
-                       [](const exercise::SetList &) {},
-                       [](const exercise::SetPicture &) {},
-                       [](const exercise::SetAddress &) {},
-                       [](const exercise::CopyText &) {},
-                   },
+        std::visit(
+            Overloaded {
+                [&](const exercise::SetText &o) {
+                    if (QWidget *control = controlOf(o.window, o.control)) {
+                        const bool writing = std::exchange(m_writingBoxes, true);
+                        setControlText(control, fromUtf8(o.text));
+                        m_writingBoxes = writing;
+                    }
+                },
+                [&](const exercise::SetDescription &o) {
+                    if (QWidget *control = controlOf(o.window, o.control)) {
+                        control->setToolTip(fromUtf8(o.text));
+                        control->setAccessibleDescription(fromUtf8(o.text));
+                    }
+                },
+                [&](const exercise::SetShown &o) {
+                    if (QWidget *control = controlOf(o.window, o.control))
+                        control->setVisible(o.shown);
+                },
+                [&](const exercise::SetClientWidth &o) {
+                    if (o.window == exercise::mainWindow().name) {
+                        appearance::setFixedClientSize(
+                            this, clientSizeOf(o.twips, exercise::mainWindow().clientHeight));
+                    }
+                },
+                [&](const exercise::ShowWindow &o) {
+                    if (showing)
+                        showWindow(o.window, by);
+                },
+                [&](const exercise::OpenDialog &o) {
+                    if (o.dialog == exercise::aboutBox().name && m_help)
+                        m_help->showAboutBox();
+                },
+                [&](const exercise::Announce &o) { saidOnceAtTheEnd.append(fromUtf8(o.text)); },
+                [&](const exercise::ShowWorking &o) {
+                    if (o.window == exercise::mainWindow().name) {
+                        m_workingBalloon->showIn(
+                            twips::rect(o.area.left, o.area.top, o.area.width, o.area.height),
+                            fromUtf8(o.heading), fromUtf8(o.text));
+                    }
+                },
+                // A panel not drawn, and the link, which is the web page's.
+                [](const exercise::SetList &) {},
+                [](const exercise::SetPicture &) {},
+                [](const exercise::SetAddress &) {},
+                [](const exercise::CopyText &) {},
+            },
             operation);
     }
     // Said once, all of it: a second message would cut the first one short.
-    if (announcer && !said.isEmpty())
-        announcer->announce(said.join(u' '));
+    if (announcer && !saidOnceAtTheEnd.isEmpty())
+        announcer->announce(saidOnceAtTheEnd.join(u' '));
 }
 
 QByteArray Form1::decimalSeparator()

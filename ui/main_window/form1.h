@@ -71,6 +71,9 @@ private:
     PushButton *m_helpButton = nullptr; // "Справка"
     std::unique_ptr<Form2> m_help; // made on the first "Справка"
     std::unique_ptr<PanelsWindow> m_panels; // made when first asked for
+    // While the exercise writes into the input boxes: what it writes has
+    // its operations already, and is no edit to tell it.
+    bool m_writingBoxes = false;
     Announcer *m_announcer;
     // The working of the results just written, in view until the next key or click.
     WorkingBalloon *m_workingBalloon;

@@ -25,7 +25,21 @@ constexpr int kGap = 8; // pixels between the two windows' frames
 
 } // namespace
 
-PanelsWindow::PanelsWindow(const std::vector<std::string_view> &panels, QWidget *parent)
+std::vector<const exercise::PanelDescription *> desktopPanels()
+{
+    const std::vector<const exercise::PanelDescription *> all = exercise::panelDescriptions();
+    std::vector<const exercise::PanelDescription *> shown;
+    for (std::string_view name : exercise::desktopPanelNames()) {
+        const auto found = std::find_if(all.begin(), all.end(),
+            [name](const exercise::PanelDescription *panel) { return panel->name == name; });
+        if (found != all.end())
+            shown.push_back(*found);
+    }
+    return shown;
+}
+
+PanelsWindow::PanelsWindow(
+    const std::vector<const exercise::PanelDescription *> &panels, QWidget *parent)
     : QWidget(parent, Qt::Window)
     , m_announcer(new Announcer(this))
 {
@@ -37,19 +51,14 @@ PanelsWindow::PanelsWindow(const std::vector<std::string_view> &panels, QWidget 
 
     auto *column = new QWidget;
     auto *layout = new QVBoxLayout(column);
-    for (std::string_view name : panels) {
-        const auto descriptions = exercise::panelDescriptions();
-        const auto found = std::find_if(descriptions.begin(), descriptions.end(),
-            [name](const exercise::PanelDescription *d) { return d->name == name; });
-        if (found == descriptions.end())
-            continue;
-        auto *view = new PanelView(**found, column);
-        const char *panel = (*found)->name;
+    for (const exercise::PanelDescription *description : panels) {
+        auto *view = new PanelView(*description, column);
         connect(view, &PanelView::edited, this,
-            [this, panel](
+            [this, panel = description->name](
                 const char *element, const QString &text) { emit edited(panel, element, text); });
         connect(view, &PanelView::pressed, this,
-            [this, panel](const char *element) { emit pressed(panel, element); });
+            [this, panel = description->name](
+                const char *element) { emit pressed(panel, element); });
         layout->addWidget(view);
         m_panels.push_back(view);
     }

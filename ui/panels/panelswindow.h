@@ -4,16 +4,19 @@
 #pragma once
 
 #include "operations.h"
+#include "panels.h"
 
 #include <QKeyCombination>
 #include <QStringList>
 #include <QWidget>
 
-#include <string_view>
 #include <vector>
 
 class Announcer;
 class PanelView;
+
+// The descriptions of the panels the exercise lists for the desktop.
+std::vector<const exercise::PanelDescription *> desktopPanels();
 
 // The key that opens the panels' window from the main window, or goes to
 // it when open, and from it goes back: no control of either window takes it.
@@ -27,7 +30,8 @@ inline constexpr QKeyCombination kPanelsKey { Qt::Key_F6 };
 class PanelsWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit PanelsWindow(const std::vector<std::string_view> &panels, QWidget *parent = nullptr);
+    explicit PanelsWindow(
+        const std::vector<const exercise::PanelDescription *> &panels, QWidget *parent = nullptr);
     ~PanelsWindow() override;
 
     const std::vector<PanelView *> &panels() const { return m_panels; }

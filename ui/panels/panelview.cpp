@@ -28,9 +28,9 @@ QString fromUtf8(const char *text)
     return QString::fromUtf8(text ? text : "");
 }
 
-QLabel *wrappedLabel(const QString &text)
+QLabel *wrappedLabel(const QString &text, QWidget *parent)
 {
-    auto *label = new QLabel(text);
+    auto *label = new QLabel(text, parent);
     label->setWordWrap(true);
     label->setTextFormat(Qt::PlainText);
     return label;
@@ -58,7 +58,9 @@ void fillTree(QTreeWidget *tree, const std::vector<exercise::ListItem> &items)
     tree->setFixedHeight(height);
 }
 
-// The list's text is its accessible name where it has no other.
+// The list's text is its accessible name where it has no other. (Every
+// widget is made on its panel: one without a parent would be taken for a
+// window by a screen reader that asked about it then.)
 QString nameOf(const exercise::PanelElement &element)
 {
     return fromUtf8(element.accessibleName ? element.accessibleName : element.text);
@@ -86,7 +88,7 @@ QWidget *PanelView::create(const exercise::PanelElement &element)
     QWidget *widget = nullptr;
     switch (element.kind) {
     case exercise::ElementKind::Heading: {
-        QLabel *label = wrappedLabel(fromUtf8(element.text));
+        QLabel *label = wrappedLabel(fromUtf8(element.text), this);
         label->setFont(fonts::fontFor(exercise::FontRole::Bold));
         widget = label;
         break;
@@ -97,10 +99,10 @@ QWidget *PanelView::create(const exercise::PanelElement &element)
     // The desktop has none of the web front end's other pages: a link
     // shows what it is about.
     case exercise::ElementKind::Link:
-        widget = wrappedLabel(fromUtf8(element.text));
+        widget = wrappedLabel(fromUtf8(element.text), this);
         break;
     case exercise::ElementKind::Button: {
-        auto *button = new PushButton;
+        auto *button = new PushButton(this);
         button->setText(fromUtf8(element.text));
         connect(button, &QPushButton::clicked, this,
             [this, name = element.name] { emit pressed(name); });
@@ -108,7 +110,7 @@ QWidget *PanelView::create(const exercise::PanelElement &element)
         break;
     }
     case exercise::ElementKind::List: {
-        auto *tree = new QTreeWidget;
+        auto *tree = new QTreeWidget(this);
         tree->setHeaderHidden(true);
         tree->setColumnCount(1);
         tree->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -119,7 +121,7 @@ QWidget *PanelView::create(const exercise::PanelElement &element)
         break;
     }
     case exercise::ElementKind::Picture:
-        widget = new PanelPicture;
+        widget = new PanelPicture(this);
         break;
     case exercise::ElementKind::Field: // createField()
         break;
@@ -137,11 +139,11 @@ QWidget *PanelView::create(const exercise::PanelElement &element)
 // name.
 QWidget *PanelView::createField(const exercise::PanelElement &element)
 {
-    auto *row = new QWidget;
+    auto *row = new QWidget(this);
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
-    QLabel *label = wrappedLabel(fromUtf8(element.text));
-    auto *box = new QLineEdit;
+    QLabel *label = wrappedLabel(fromUtf8(element.text), row);
+    auto *box = new QLineEdit(row);
     label->setBuddy(box);
     box->setObjectName(fromUtf8(element.name));
     box->setAccessibleName(nameOf(element));
