@@ -144,6 +144,10 @@ QWidget *PanelView::createField(const exercise::PanelElement &element)
     layout->setContentsMargins(0, 0, 0, 0);
     QLabel *label = wrappedLabel(fromUtf8(element.text), row);
     auto *box = new QLineEdit(row);
+    // Written once, so that the box knows where its caret was: otherwise its
+    // first focus reports the caret as moved just before the focus, and
+    // Orca takes the box as focused already and says nothing.
+    box->setText(QString());
     label->setBuddy(box);
     box->setObjectName(fromUtf8(element.name));
     box->setAccessibleName(nameOf(element));
@@ -228,7 +232,8 @@ void PanelView::setText(const std::string &name, const QString &text, QStringLis
             said.append(text);
         // What an output says is read with the field it is about.
         if (element->kind == exercise::ElementKind::Output && element->partner) {
-            if (QWidget *field = m_elements.value(fromUtf8(element->partner)))
+            QWidget *field = m_elements.value(fromUtf8(element->partner));
+            if (field && field->accessibleDescription() != text)
                 field->setAccessibleDescription(text);
         }
         updateShown(label);
