@@ -117,6 +117,7 @@ private slots:
     void editsAndPresses();
     void operationsOfOtherPanelsLeftAlone();
     void keyboardOrder();
+    void buttonsFlowSideBySide();
 };
 
 void TestPanelView::everyKind_data()
@@ -319,6 +320,26 @@ void TestPanelView::keyboardOrder()
     QCOMPARE(order,
         (QStringList { "0.Field", "0.Button", "0.Named", "0.List", "1.Field", "1.Button", "1.Named",
             "0.Field" }));
+}
+
+// A run of buttons lies side by side at their own widths, and wraps onto
+// the next line in a narrow window instead of leaving it.
+void TestPanelView::buttonsFlowSideBySide()
+{
+    PanelView view(kEveryKindPanel);
+    QWidget *first = view.element("Button");
+    QWidget *second = view.element("Named");
+    view.resize(400, view.heightForWidth(400));
+    view.show();
+    QTRY_COMPARE(second->y(), first->y());
+    QVERIFY(second->x() >= first->geometry().right());
+    QCOMPARE(first->width(), first->sizeHint().width());
+    const int narrow = view.width() - first->parentWidget()->width() + first->width() + 4;
+    view.resize(narrow, view.heightForWidth(narrow));
+    QTRY_VERIFY(second->y() > first->geometry().bottom());
+    QCOMPARE(second->x(), first->x());
+    for (QWidget *button : { first, second })
+        QVERIFY(first->parentWidget()->rect().contains(button->geometry()));
 }
 
 QTEST_MAIN(TestPanelView)

@@ -3,6 +3,7 @@
 
 #include "panelview.h"
 
+#include "flowrow.h"
 #include "fonts.h"
 #include "panelpicture.h"
 #include "pushbutton.h"
@@ -74,10 +75,24 @@ PanelView::PanelView(const exercise::PanelDescription &description, QWidget *par
 {
     setObjectName(fromUtf8(description.name));
     auto *column = new QVBoxLayout(this);
+    FlowRow *buttons = nullptr; // the buttons of a run, side by side
     for (const exercise::PanelElement &element : description.elements) {
+        const bool button = element.kind == exercise::ElementKind::Button;
+        if (button && !buttons) {
+            auto *row = new QWidget(this);
+            buttons = new FlowRow(row);
+            column->addWidget(row);
+        } else if (!button) {
+            buttons = nullptr;
+        }
         QWidget *widget
             = element.kind == exercise::ElementKind::Field ? createField(element) : create(element);
-        column->addWidget(widget);
+        if (buttons) {
+            widget->setParent(buttons->parentWidget());
+            buttons->addWidget(widget);
+        } else {
+            column->addWidget(widget);
+        }
     }
     for (const exercise::PanelElement &element : description.elements)
         link(element);
