@@ -110,6 +110,8 @@ private slots:
     void initTestCase() { urntest::applyProgramLook(); }
     void everyKind_data();
     void everyKind();
+    void everyPanelOfTheExercise_data();
+    void everyPanelOfTheExercise();
     void emptyOnesTakeNoRoom();
     void listsNestByDepth();
     void pictureIsPaintedToScale();
@@ -180,6 +182,61 @@ void TestPanelView::everyKind()
             [&](QLabel *label) { return label->buddy() == box && label->text() == u"Поле"; }));
     }
     QCOMPARE(view.title(), QStringLiteral("Все виды"));
+}
+
+// The exercise's own panels, all of them, the page's too: each element is
+// the widget of its kind, named as its description says.
+void TestPanelView::everyPanelOfTheExercise_data()
+{
+    QTest::addColumn<int>("panel");
+    QTest::addColumn<int>("element");
+    const std::vector<const exercise::PanelDescription *> panels = exercise::panelDescriptions();
+    for (int panel = 0; panel < int(panels.size()); ++panel) {
+        const auto &elements = panels[std::size_t(panel)]->elements;
+        for (int element = 0; element < int(elements.size()); ++element) {
+            QTest::addRow("%s.%s", panels[std::size_t(panel)]->name,
+                elements[std::size_t(element)].name)
+                << panel << element;
+        }
+    }
+}
+
+void TestPanelView::everyPanelOfTheExercise()
+{
+    QFETCH(int, panel);
+    QFETCH(int, element);
+    const exercise::PanelDescription &description
+        = *exercise::panelDescriptions()[std::size_t(panel)];
+    const exercise::PanelElement &spec = description.elements[std::size_t(element)];
+    PanelView view(description);
+    QWidget *widget = view.element(QString::fromUtf8(spec.name));
+    QVERIFY(widget);
+    const char *className = nullptr;
+    switch (spec.kind) {
+    case ElementKind::Heading:
+    case ElementKind::Paragraph:
+    case ElementKind::Output:
+    case ElementKind::Status:
+    case ElementKind::Link:
+        className = "QLabel";
+        break;
+    case ElementKind::Field:
+        className = "QLineEdit";
+        break;
+    case ElementKind::Button:
+        className = "PushButton";
+        break;
+    case ElementKind::List:
+        className = "QTreeWidget";
+        break;
+    case ElementKind::Picture:
+        className = "PanelPicture";
+        break;
+    }
+    QCOMPARE(widget->metaObject()->className(), className);
+    QCOMPARE(accessibleName(widget),
+        QString::fromUtf8(spec.accessibleName ? spec.accessibleName : spec.text));
+    QCOMPARE(view.title(), QString::fromUtf8(description.heading));
 }
 
 // Outputs, status lines and lists are out of the flow until they hold

@@ -59,9 +59,7 @@ void fillTree(QTreeWidget *tree, const std::vector<exercise::ListItem> &items)
     tree->setFixedHeight(height);
 }
 
-// The list's text is its accessible name where it has no other. (Every
-// widget is made on its panel: one without a parent would be taken for a
-// window by a screen reader that asked about it then.)
+// The list's text is its accessible name where it has no other.
 QString nameOf(const exercise::PanelElement &element)
 {
     return fromUtf8(element.accessibleName ? element.accessibleName : element.text);
@@ -74,36 +72,44 @@ PanelView::PanelView(const exercise::PanelDescription &description, QWidget *par
     , m_description(description)
 {
     setObjectName(fromUtf8(description.name));
-    auto *column = new QVBoxLayout(this);
+    // The elements lie on a widget of their own inside the frame: a screen
+    // reader would take the frame's caption for the name of any of them
+    // that has none, an empty status line or a picture not yet drawn.
+    auto *body = new QWidget(this);
+    (new QVBoxLayout(this))->addWidget(body);
+    auto *column = new QVBoxLayout(body);
+    column->setContentsMargins(0, 0, 0, 0);
     FlowRow *buttons = nullptr; // the buttons of a run, side by side
     for (const exercise::PanelElement &element : description.elements) {
         const bool button = element.kind == exercise::ElementKind::Button;
         if (button && !buttons) {
-            auto *row = new QWidget(this);
+            auto *row = new QWidget(body);
             buttons = new FlowRow(row);
             column->addWidget(row);
         } else if (!button) {
             buttons = nullptr;
         }
-        QWidget *widget
-            = element.kind == exercise::ElementKind::Field ? createField(element) : create(element);
-        if (buttons) {
-            widget->setParent(buttons->parentWidget());
+        QWidget *parent = buttons ? buttons->parentWidget() : body;
+        QWidget *widget = element.kind == exercise::ElementKind::Field
+            ? createField(element, parent)
+            : create(element, parent);
+        if (buttons)
             buttons->addWidget(widget);
-        } else {
+        else
             column->addWidget(widget);
-        }
     }
     for (const exercise::PanelElement &element : description.elements)
         link(element);
 }
 
-QWidget *PanelView::create(const exercise::PanelElement &element)
+// Every widget is made on its parent: one made without would be taken for a
+// window by a screen reader that asked about it then.
+QWidget *PanelView::create(const exercise::PanelElement &element, QWidget *parent)
 {
     QWidget *widget = nullptr;
     switch (element.kind) {
     case exercise::ElementKind::Heading: {
-        QLabel *label = wrappedLabel(fromUtf8(element.text), this);
+        QLabel *label = wrappedLabel(fromUtf8(element.text), parent);
         label->setFont(fonts::fontFor(exercise::FontRole::Bold));
         widget = label;
         break;
@@ -114,10 +120,10 @@ QWidget *PanelView::create(const exercise::PanelElement &element)
     // The desktop has none of the web front end's other pages: a link
     // shows what it is about.
     case exercise::ElementKind::Link:
-        widget = wrappedLabel(fromUtf8(element.text), this);
+        widget = wrappedLabel(fromUtf8(element.text), parent);
         break;
     case exercise::ElementKind::Button: {
-        auto *button = new PushButton(this);
+        auto *button = new PushButton(parent);
         button->setText(fromUtf8(element.text));
         connect(button, &QPushButton::clicked, this,
             [this, name = element.name] { emit pressed(name); });
@@ -125,7 +131,7 @@ QWidget *PanelView::create(const exercise::PanelElement &element)
         break;
     }
     case exercise::ElementKind::List: {
-        auto *tree = new QTreeWidget(this);
+        auto *tree = new QTreeWidget(parent);
         tree->setHeaderHidden(true);
         tree->setColumnCount(1);
         tree->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -136,7 +142,7 @@ QWidget *PanelView::create(const exercise::PanelElement &element)
         break;
     }
     case exercise::ElementKind::Picture:
-        widget = new PanelPicture(this);
+        widget = new PanelPicture(parent);
         break;
     case exercise::ElementKind::Field: // createField()
         break;
@@ -152,9 +158,9 @@ QWidget *PanelView::create(const exercise::PanelElement &element)
 
 // A field is its label and its box in a row, the label its buddy and its
 // name.
-QWidget *PanelView::createField(const exercise::PanelElement &element)
+QWidget *PanelView::createField(const exercise::PanelElement &element, QWidget *parent)
 {
-    auto *row = new QWidget(this);
+    auto *row = new QWidget(parent);
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     QLabel *label = wrappedLabel(fromUtf8(element.text), row);

@@ -39,8 +39,8 @@ signals:
     void pressed(const char *element);
 
 private:
-    QWidget *create(const exercise::PanelElement &element);
-    QWidget *createField(const exercise::PanelElement &element);
+    QWidget *create(const exercise::PanelElement &element, QWidget *parent);
+    QWidget *createField(const exercise::PanelElement &element, QWidget *parent);
     void link(const exercise::PanelElement &element);
     bool owns(const std::string &panel) const;
     void setText(const std::string &name, const QString &text, QStringList &said);
