@@ -194,8 +194,8 @@ void TestPanelView::everyPanelOfTheExercise_data()
     for (int panel = 0; panel < int(panels.size()); ++panel) {
         const auto &elements = panels[std::size_t(panel)]->elements;
         for (int element = 0; element < int(elements.size()); ++element) {
-            QTest::addRow("%s.%s", panels[std::size_t(panel)]->name,
-                elements[std::size_t(element)].name)
+            QTest::addRow(
+                "%s.%s", panels[std::size_t(panel)]->name, elements[std::size_t(element)].name)
                 << panel << element;
         }
     }
