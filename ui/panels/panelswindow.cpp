@@ -49,7 +49,10 @@ PanelsWindow::PanelsWindow(
     setAutoFillBackground(true);
     resize(kSize);
 
-    auto *column = new QWidget;
+    // Everything made on the window, as no screen reader is to take any of
+    // it for a window of its own.
+    auto *scroll = new QScrollArea(this);
+    auto *column = new QWidget(scroll);
     auto *layout = new QVBoxLayout(column);
     for (const exercise::PanelDescription *description : panels) {
         auto *view = new PanelView(*description, column);
@@ -64,7 +67,6 @@ PanelsWindow::PanelsWindow(
     }
     layout->addStretch();
 
-    auto *scroll = new QScrollArea;
     scroll->setWidget(column);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -95,15 +97,14 @@ void PanelsWindow::placeBeside(const QWidget &window, int windowWidestClientWidt
     const QRect available = screen->availableGeometry();
     const QRect main = window.frameGeometry();
     const int frameExtra = main.width() - window.width();
-    const int height
-        = std::min(kSize.height(), available.height() - (main.height() - window.height()));
-    resize(width(), std::max(height, 200));
+    const int frameHeight = main.height() - window.height();
+    resize(width(), std::min(kSize.height(), available.height() - frameHeight));
     const int outerWidth = width() + frameExtra;
     // Right of the main window at its widest, else left of it, else where
     // it fits.
     const int right = main.x() + windowWidestClientWidth + frameExtra + kGap;
     const int left = main.x() - kGap - outerWidth;
-    QRect frame(QPoint(right, main.y()), QSize(outerWidth, height));
+    QRect frame(QPoint(right, main.y()), QSize(outerWidth, height() + frameHeight));
     if (frame.right() > available.right() && left >= available.left())
         frame.moveLeft(left);
     move(placement::keptOn(available, frame));
