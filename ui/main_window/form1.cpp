@@ -183,7 +183,7 @@ const BuiltControls *Form1::controlsOf(const std::string &window) const
         return &m_controls;
     if (window == exercise::helpWindow().name && m_help)
         return &m_help->controls();
-    return nullptr; // a panel of the web page, which the desktop does not show
+    return nullptr; // a panel: the panels' window carries out what names it
 }
 
 void Form1::apply(const exercise::Operations &operations, windowshowing::ShownBy by, bool showing,
