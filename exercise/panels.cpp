@@ -10,7 +10,9 @@
 #include "teacherpanel.h"
 #include "urnpanel.h"
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 
 namespace exercise {
 
@@ -51,6 +53,18 @@ std::vector<std::string_view> panelNamesOn(const char *page)
         if (here)
             names.push_back(panel->name);
     }
+    return names;
+}
+
+std::vector<std::string_view> desktopPanelNames()
+{
+    // The link to the urn is the page's address, which a desktop program
+    // has none of.
+    constexpr std::string_view kPageOnly[] = { "LinkPanel" };
+    std::vector<std::string_view> names = panelNamesOn(nullptr);
+    std::erase_if(names, [&](std::string_view name) {
+        return std::find(std::begin(kPageOnly), std::end(kPageOnly), name) != std::end(kPageOnly);
+    });
     return names;
 }
 

@@ -89,4 +89,11 @@ std::vector<const PanelDescription *> panelDescriptions();
 // The names of the panels on one page (nullptr: the exercise's), in order.
 std::vector<std::string_view> panelNamesOn(const char *page);
 
+// The names of the panels the desktop program shows beside its windows, in
+// order: the exercise page's, but those about the page itself (its address).
+std::vector<std::string_view> desktopPanelNames();
+
+// The title of the desktop program's window that holds them.
+inline constexpr const char *kDesktopPanelsTitle = "Учебные панели";
+
 } // namespace exercise

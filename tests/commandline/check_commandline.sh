@@ -36,8 +36,8 @@ for help in --help -h; do
     run_case "help$help" 0 -- "$help"
     [[ $(head -n 1 "$out/help$help.out") == "Использование: $program [параметры] [адрес]" ]] \
         || fail "$help: first line $(head -n 1 "$out/help$help.out")"
-    for option in '-h, --help' '-v, --version' '--urn <W1-B1-W2-B2-W3-B3>' '--platform <модуль>' \
-        '--display <дисплей>' '/share/zadacha2/zadacha2.html'; do
+    for option in '-h, --help' '-v, --version' '--urn <W1-B1-W2-B2-W3-B3>' '--panels' \
+        '--platform <модуль>' '--display <дисплей>' '/share/zadacha2/zadacha2.html'; do
         grep -qF -- "$option" "$out/help$help.out" || fail "$help does not list $option"
     done
     [[ ! -s $out/help$help.err ]] || fail "$help wrote to stderr: $(cat "$out/help$help.err")"

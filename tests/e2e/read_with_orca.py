@@ -68,6 +68,12 @@ FOCUS_TABLE = [
 ]
 
 
+# The window of learning panels, its key and the first panel's fields.
+PANELS_TITLE = "Учебные панели"
+PANELS_KEY = "F6"
+ANSWER1 = "Ваш ответ: Р(А|Н1)"
+ANSWER2 = "Ваш ответ: Р(А|Н2)"
+
 # Shown with each result in a balloon that Orca finds on the screen, but
 # must not read out after the results' announcement.
 WORKING_HEADING = "Ход решения:"
@@ -78,11 +84,12 @@ SETTLE = 0.3  # seconds
 
 
 class Step:
-    def __init__(self, what, keys, expected, unsaid=()):
+    def __init__(self, what, keys, expected, unsaid=(), once=()):
         self.what = what
         self.keys = keys  # xdotool key names, pressed one after the other
         self.expected = expected  # Orca's utterances, in this order
         self.unsaid = unsaid  # words that no utterance of the step may hold
+        self.once = once  # utterances of the step that Orca must not repeat
 
 
 def tabs(start, stop, key="Tab"):
@@ -100,8 +107,9 @@ def tabs(start, stop, key="Tab"):
 
 
 def learner_path():
-    """From the first focus to the main window back from the help window.
-    Section 3 holds 1 white and 1 black ball, the others nothing."""
+    """From the first focus to the main window back from the help window,
+    then to the learning panels and back. Section 3 holds 1 white and 1
+    black ball, the others nothing."""
     return [
         # "Flat review: read the current line", KP_8 of the desktop layout
         # (KP_Up without NumLock), reads the whole input row with the
@@ -139,6 +147,17 @@ def learner_path():
         # The last results are not announced again as the window comes back.
         Step("press Назад with Space", [SPACE], [f"Задача2 {FRAME}.", *button("Справка")],
              unsaid=[NOTIFICATION]),
+        # The learning panels beside the window, by their key: an answer
+        # typed and checked with Enter, its verdict read with its field.
+        Step("F6 opens the learning panels", [PANELS_KEY],
+             [f"{PANELS_TITLE} {FRAME}.", *box(ANSWER1)]),
+        Step("type 0 into the first answer", ["0"], ["0 "]),
+        Step("check with Enter", [ENTER], [NOTIFICATION, "Верно 1 из 1."],
+             once=["Верно 1 из 1."]),
+        Step("Tab to the next answer", ["Tab"], box(ANSWER2)),
+        Step("Shift+Tab back to the first answer, with its verdict", ["shift+Tab"],
+             [*box(ANSWER1), "Верно."]),
+        Step("F6 goes back to the window", [PANELS_KEY], [f"Задача2 {FRAME}.", *button("Справка")]),
     ]
 
 
@@ -179,12 +198,15 @@ def walk(reader, report, program_argv, desktop_env):
         except Failure:
             reader.check_running()
             raise
-        if step.unsaid:
+        if step.unsaid or step.once:
             time.sleep(SETTLE)
             extra = [text for text in output.said_since(mark)
                      if any(words in text for words in step.unsaid)]
             if extra:
                 raise Failure(f"{step.what}: Orca also said {extra!r}")
+            repeated = [text for text in step.once if output.said_since(mark).count(text) > 1]
+            if repeated:
+                raise Failure(f"{step.what}: Orca said {repeated!r} more than once")
         report.ok(step.what, said[-1].when - started, said)
 
 

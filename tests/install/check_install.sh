@@ -52,7 +52,8 @@ if [[ -f $desktop ]]; then
     # It exits 0 after warnings; it must say nothing at all.
     said=$(desktop-file-validate "$desktop" 2>&1) || fail "desktop-file-validate rejects $desktop"
     [[ -z $said ]] || fail "desktop-file-validate: $said"
-    key() { sed -n "s/^$1=//p" "$desktop"; }
+    # A key of the entry's own group, or of one of its actions.
+    key() { sed -n "/^\[${2:-Desktop Entry}\]/,/^\[/s/^$1=//p" "$desktop"; }
     [[ $(key Icon) == "$id" ]] || fail "Icon=$(key Icon), not $id"
     # The menu starts the first word of Exec= from PATH: the installed program.
     exec_program=$(key Exec | cut -d' ' -f1)
@@ -61,6 +62,11 @@ if [[ -f $desktop ]]; then
     [[ $(key TryExec) == "$program" ]] || fail "TryExec=$(key TryExec)"
     [[ $(key Name) == 'Zadacha 2' ]] || fail "Name=$(key Name)"
     [[ $(key 'Name\[ru\]') == 'Задача 2' ]] || fail "Name[ru]=$(key 'Name\[ru\]')"
+    panels='Desktop Action panels'
+    [[ $(key Actions) == 'panels;' ]] || fail "Actions=$(key Actions)"
+    [[ $(key Exec "$panels") == "$program --panels" ]] || fail "the panels' Exec=$(key Exec "$panels")"
+    [[ $(key 'Name\[ru\]' "$panels") == 'Задача 2 с учебными панелями' ]] \
+        || fail "the panels' Name[ru]=$(key 'Name\[ru\]' "$panels")"
 fi
 if [[ -f $metainfo ]]; then
     echo "appstreamcli validate --no-net:"

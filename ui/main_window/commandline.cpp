@@ -45,6 +45,9 @@ const QCommandLineOption kUrnOption(QStringLiteral("urn"),
                    " по одной цифре через дефис (например 2-1-3-0-4-5), или по ссылке на урну"
                    " целиком (адрес с #urn=…)."),
     QStringLiteral("W1-B1-W2-B2-W3-B3"));
+const QCommandLineOption kPanelsOption(QStringLiteral("panels"),
+    QStringLiteral("Открыть рядом с задачей окно «Учебные панели» (или клавишей F6 в окне"
+                   " задачи)."));
 
 // The link that --urn or an address argument gives, as an address the
 // exercise reads: the six counts alone are the fragment's value.
@@ -76,6 +79,7 @@ void addOptions(QCommandLineParser &parser)
     parser.addOption(kHelpOption);
     parser.addOption(kVersionOption);
     parser.addOption(kUrnOption);
+    parser.addOption(kPanelsOption);
     parser.addPositionalArgument(QStringLiteral("адрес"),
         QStringLiteral("Ссылка на урну целиком (адрес с #urn=…), как у --urn."),
         QStringLiteral("[адрес]"));
@@ -201,7 +205,7 @@ QString mistake(const QCommandLineParser &parser, const QStringList &arguments)
 
 commandline::Outcome exitWith(int status)
 {
-    return { status, {} };
+    return { status, {}, false };
 }
 
 } // namespace
@@ -219,7 +223,8 @@ Outcome handleBeforeStart(int argc, char *argv[])
         addOptions(parser);
         if (parser.parse(arguments) && asksToOpenWindow(parser, arguments)) {
             const std::optional<QString> link = linkGiven(parser);
-            return { std::nullopt, link ? linkAddress(*link) : std::string() };
+            return { std::nullopt, link ? linkAddress(*link) : std::string(),
+                parser.isSet(kPanelsOption) };
         }
     }
 

@@ -20,6 +20,8 @@ struct Outcome {
     std::optional<int> exitStatus;
     // The address that the exercise opens with ("#urn=…"), or empty.
     std::string address;
+    // The window of learning panels opened beside the main window.
+    bool panels = false;
 };
 
 // Prints the help, the version or the mistake when the command line asks

@@ -10,6 +10,8 @@
 #include "form1layout.h"
 #include "form2.h"
 #include "linedlabel.h"
+#include "panelswindow.h"
+#include "panelview.h"
 #include "placement.h"
 #include "pushbutton.h"
 #include "twips.h"
@@ -23,8 +25,10 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QShortcut>
 
 #include <string>
+#include <utility>
 #include <variant>
 
 #include <string_view>
@@ -91,6 +95,8 @@ Form1::Form1(QWidget *parent, const std::string &address)
         if (control.input) {
             connect(m_controls.control<QLineEdit>(control.name), &QLineEdit::textChanged, this,
                 [this, box = control.name](const QString &text) {
+                    if (m_writingBoxes) // the exercise's own text, not the learner's
+                        return;
                     const QByteArray utf8 = text.toUtf8();
                     handle({ .window = exercise::mainWindow().name,
                         .control = box,
@@ -115,7 +121,8 @@ Form1::Form1(QWidget *parent, const std::string &address)
               .seed = 0,
               .decimalSeparator = ",",
           }),
-        windowshowing::ShownBy::Pointer, false);
+        windowshowing::ShownBy::Pointer, false, m_announcer);
+    new QShortcut(kPanelsKey, this, this, &Form1::showPanels);
 
     // The window is first shown in the middle of the screen, and stays on it
     // when "Проверить>" widens it.
@@ -130,7 +137,44 @@ void Form1::handle(exercise::Event event, windowshowing::ShownBy by)
     // The regional settings as they are now, as at each calculation.
     const QByteArray separator = decimalSeparator();
     event.decimalSeparator = utf8View(separator);
-    apply(m_exercise.handle(event), by, true);
+    const bool fromPanel = event.window != exercise::mainWindow().name
+        && event.window != exercise::helpWindow().name;
+    apply(m_exercise.handle(event), by, true,
+        fromPanel && m_panels ? m_panels->announcer() : m_announcer);
+}
+
+void Form1::showPanels()
+{
+    if (!m_panels) {
+        m_panels = std::make_unique<PanelsWindow>(desktopPanels());
+        connect(m_panels.get(), &PanelsWindow::edited, this,
+            [this](const char *panel, const char *element, const QString &text) {
+                const QByteArray utf8 = text.toUtf8();
+                handle({ .window = panel,
+                    .control = element,
+                    .kind = exercise::EventKind::TextChanged,
+                    .text = utf8View(utf8) });
+            });
+        connect(m_panels.get(), &PanelsWindow::pressed, this,
+            [this](const char *panel, const char *element) {
+                handle({ .window = panel, .control = element });
+            });
+        connect(m_panels.get(), &PanelsWindow::backAsked, this, [this] {
+            QWidget *shown = m_exercise.shownWindow() == exercise::helpWindow().name && m_help
+                ? static_cast<QWidget *>(m_help.get())
+                : this;
+            shown->raise();
+            shown->activateWindow();
+        });
+        for (const PanelView *panel : m_panels->panels())
+            apply(m_exercise.attach(panel->description().name), windowshowing::ShownBy::Pointer,
+                true, nullptr);
+        const exercise::WindowSpec &window = exercise::mainWindow();
+        m_panels->placeBeside(*this, clientSizeOf(window.clientWidth, window.clientHeight).width());
+    }
+    m_panels->show();
+    m_panels->raise();
+    m_panels->activateWindow();
 }
 
 const BuiltControls *Form1::controlsOf(const std::string &window) const
@@ -139,21 +183,28 @@ const BuiltControls *Form1::controlsOf(const std::string &window) const
         return &m_controls;
     if (window == exercise::helpWindow().name && m_help)
         return &m_help->controls();
-    return nullptr; // a panel of the web page, which the desktop does not show
+    return nullptr; // a panel: the panels' window carries out what names it
 }
 
-void Form1::apply(const exercise::Operations &operations, windowshowing::ShownBy by, bool showing)
+void Form1::apply(const exercise::Operations &operations, windowshowing::ShownBy by, bool showing,
+    Announcer *announcer)
 {
+    QStringList saidOnceAtTheEnd;
     const auto controlOf = [this](const std::string &window, const std::string &name) {
         const BuiltControls *controls = controlsOf(window);
         return controls ? controls->find(fromUtf8(name)) : nullptr;
     };
     for (const exercise::Operation &operation : operations) {
+        if (m_panels && m_panels->apply(operation, saidOnceAtTheEnd))
+            continue;
         std::visit(
             Overloaded {
                 [&](const exercise::SetText &o) {
-                    if (QWidget *control = controlOf(o.window, o.control))
+                    if (QWidget *control = controlOf(o.window, o.control)) {
+                        const bool writing = std::exchange(m_writingBoxes, true);
                         setControlText(control, fromUtf8(o.text));
+                        m_writingBoxes = writing;
+                    }
                 },
                 [&](const exercise::SetDescription &o) {
                     if (QWidget *control = controlOf(o.window, o.control)) {
@@ -183,7 +234,7 @@ void Form1::apply(const exercise::Operations &operations, windowshowing::ShownBy
                     if (o.dialog == exercise::aboutBox().name && m_help)
                         m_help->showAboutBox();
                 },
-                [&](const exercise::Announce &o) { m_announcer->announce(fromUtf8(o.text)); },
+                [&](const exercise::Announce &o) { saidOnceAtTheEnd.append(fromUtf8(o.text)); },
                 [&](const exercise::ShowWorking &o) {
                     if (o.window == exercise::mainWindow().name) {
                         m_workingBalloon->showIn(
@@ -191,7 +242,7 @@ void Form1::apply(const exercise::Operations &operations, windowshowing::ShownBy
                             fromUtf8(o.heading), fromUtf8(o.text));
                     }
                 },
-                // The learning panels and the link are the web page's.
+                // A panel not drawn, and the link, which is the web page's.
                 [](const exercise::SetList &) {},
                 [](const exercise::SetPicture &) {},
                 [](const exercise::SetAddress &) {},
@@ -201,6 +252,9 @@ void Form1::apply(const exercise::Operations &operations, windowshowing::ShownBy
             },
             operation);
     }
+    // Said once, all of it: a second message would cut the first one short.
+    if (announcer && !saidOnceAtTheEnd.isEmpty())
+        announcer->announce(saidOnceAtTheEnd.join(u' '));
 }
 
 QByteArray Form1::decimalSeparator()

@@ -15,6 +15,7 @@
 
 class Announcer;
 class Form2;
+class PanelsWindow;
 class PushButton;
 class WorkingBalloon;
 
@@ -35,6 +36,12 @@ public:
     PanelMode panelMode() const { return m_exercise.panelMode(); }
     const urn::UrnCounts &counts() const { return m_exercise.counts(); }
 
+    // Shows the window of learning panels beside this one, made the first
+    // time, and gives it the focus.
+    void showPanels();
+    // The window of learning panels, nullptr until first shown.
+    PanelsWindow *panels() const { return m_panels.get(); }
+
 protected:
     // Closing the window through its frame ends the program, also when the
     // help window is hidden in memory.
@@ -45,8 +52,11 @@ private:
     void handle(exercise::Event event, windowshowing::ShownBy by = windowshowing::ShownBy::Pointer);
     // Carries out what the exercise says, in order; a window to show is
     // shown the way the learner asked (windowshowing.h), unless not yet
-    // showing (the start, before the first show()).
-    void apply(const exercise::Operations &operations, windowshowing::ShownBy by, bool showing);
+    // showing (the start, before the first show()). What is to be said
+    // goes, at once, to the announcer of the window the event came from
+    // (nullptr: nothing is said).
+    void apply(const exercise::Operations &operations, windowshowing::ShownBy by, bool showing,
+        Announcer *announcer);
     const BuiltControls *controlsOf(const std::string &window) const;
     void showWindow(const std::string &window, windowshowing::ShownBy by);
     // The help window is made and prepared when "Справка" goes down, so
@@ -60,6 +70,10 @@ private:
     exercise::Exercise m_exercise;
     PushButton *m_helpButton = nullptr; // "Справка"
     std::unique_ptr<Form2> m_help; // made on the first "Справка"
+    std::unique_ptr<PanelsWindow> m_panels; // made when first asked for
+    // While the exercise writes into the input boxes: what it writes has
+    // its operations already, and is no edit to tell it.
+    bool m_writingBoxes = false;
     Announcer *m_announcer;
     // The working of the results just written, in view until the next key or click.
     WorkingBalloon *m_workingBalloon;

@@ -37,6 +37,8 @@ int main(int argc, char *argv[])
     appearance::applyToApplication(app);
     Form1 form(nullptr, commandLine.address);
     form.show();
+    if (commandLine.panels)
+        form.showPanels();
     startup.release();
     return QApplication::exec();
 }
