@@ -223,8 +223,8 @@ void TestDesktopPanels::theDesktopsPanels()
     QStringList headings;
     for (const PanelView *view : window.panels())
         headings << view->title();
-    QCOMPARE(
-        headings.mid(0, 3), (QStringList { "Проверь себя", "Урна и дерево вероятностей", "Опыт" }));
+    QCOMPARE(headings.mid(0, 4),
+        (QStringList { "Проверь себя", "Формула Байеса", "Урна и дерево вероятностей", "Опыт" }));
     QCOMPARE(headings.size(), qsizetype(names.size()));
 }
 
@@ -291,11 +291,13 @@ void TestDesktopPanels::checkYourselfAsItsOwnTestsExpect()
     program.reference.press("CheckYourself", "Check");
     QCOMPARE(program.textOf("CheckYourself", "Verdict1"),
         QStringLiteral("Верно; дробь можно сократить: 4/6 = 2/3"));
-    QCOMPARE(program.textOf("CheckYourself", "Verdict5"), QStringLiteral("Неверно"));
-    QCOMPARE(program.textOf("CheckYourself", "Status"), QStringLiteral("Верно 1 из 4"));
+    QCOMPARE(program.textOf("CheckYourself", "Verdict5"), QStringLiteral("Неверно: 3/11 ≈ 27 %"));
+    const QString status = QStringLiteral(
+        "Верно 1 из 4; неверно: Р(А|Н2), без перегородок; не понял: Р(А|Н3)");
+    QCOMPARE(program.textOf("CheckYourself", "Status"), status);
     QCOMPARE(program.panel("CheckYourself")->element("Answer1")->accessibleDescription(),
         QStringLiteral("Верно; дробь можно сократить: 4/6 = 2/3"));
-    QCOMPARE(program.form.panels()->announcer()->message(), QStringLiteral("Верно 1 из 4"));
+    QCOMPARE(program.form.panels()->announcer()->message(), status);
     compareWithReference(*program.form.panels(), program.reference);
 }
 

@@ -13,6 +13,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -37,6 +38,7 @@ constexpr exercise::PanelElement kEveryKind[] = {
     { "List", ElementKind::List, "", "Список" },
     { "Picture", ElementKind::Picture },
     { "Link", ElementKind::Link, "Ссылка", nullptr, "teacher" },
+    { "Checkbox", ElementKind::Checkbox, "Флажок" },
 };
 constexpr exercise::PanelDescription kEveryKindPanel { "EveryKind", "Все виды", kEveryKind };
 
@@ -117,6 +119,7 @@ private slots:
     void pictureIsPaintedToScale();
     void statusChangeIsSaidOnce();
     void editsAndPresses();
+    void checkboxFocusAndEnabling();
     void operationsOfOtherPanelsLeftAlone();
     void keyboardOrder();
     void buttonsFlowSideBySide();
@@ -148,6 +151,7 @@ void TestPanelView::everyKind_data()
     row("List", "QTreeWidget", QAccessible::Tree, "Список", "", "");
     row("Picture", "PanelPicture", QAccessible::Graphic, "Рисунок: узел", "Рисунок: узел", "");
     row("Link", "QLabel", QAccessible::StaticText, "Ссылка", "", "Ссылка");
+    row("Checkbox", "QCheckBox", QAccessible::CheckBox, "Флажок", "", "Флажок");
 }
 
 void TestPanelView::everyKind()
@@ -231,6 +235,9 @@ void TestPanelView::everyPanelOfTheExercise()
         break;
     case ElementKind::Picture:
         className = "PanelPicture";
+        break;
+    case ElementKind::Checkbox:
+        className = "QCheckBox";
         break;
     }
     QCOMPARE(widget->metaObject()->className(), className);
@@ -341,6 +348,42 @@ void TestPanelView::editsAndPresses()
     QCOMPARE(QString::fromUtf8(pressed.at(1).at(0).value<const char *>()), u"Named");
 }
 
+// A check box's state goes both ways as a field's text; a field that takes
+// the focus says so; a field greyed goes with its label.
+void TestPanelView::checkboxFocusAndEnabling()
+{
+    PanelView view(kEveryKindPanel);
+    view.show();
+    QSignalSpy edited(&view, &PanelView::edited);
+    QSignalSpy focused(&view, &PanelView::focused);
+    auto *box = qobject_cast<QCheckBox *>(view.element("Checkbox"));
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+    QCOMPARE(edited.size(), 1);
+    QCOMPARE(QString::fromUtf8(edited.at(0).at(0).value<const char *>()), u"Checkbox");
+    QCOMPARE(edited.at(0).at(1).toString(), u"1");
+    QStringList said;
+    QVERIFY(view.apply(exercise::SetText { "EveryKind", "Checkbox", "" }, said));
+    QVERIFY(!box->isChecked());
+    QCOMPARE(edited.size(), 1); // the exercise's own state is not told back
+
+    auto *field = qobject_cast<QLineEdit *>(view.element("Field"));
+    QApplication::setActiveWindow(&view);
+    field->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(focused.size(), 1);
+    QCOMPARE(QString::fromUtf8(focused.at(0).at(0).value<const char *>()), u"Field");
+
+    QVERIFY(view.apply(exercise::SetEnabled { "EveryKind", "Field", false }, said));
+    QVERIFY(!field->isEnabled());
+    const auto labels = view.findChildren<QLabel *>();
+    const auto label = std::find_if(labels.begin(), labels.end(),
+        [&](QLabel *candidate) { return candidate->buddy() == field; });
+    QVERIFY(label != labels.end());
+    QVERIFY(!(*label)->isEnabled());
+    QVERIFY(view.apply(exercise::SetEnabled { "EveryKind", "Field", true }, said));
+    QVERIFY(field->isEnabled());
+    QVERIFY(!view.apply(exercise::SetEnabled { "Other", "Field", false }, said));
+}
+
 void TestPanelView::operationsOfOtherPanelsLeftAlone()
 {
     PanelView view(kEveryKindPanel);
@@ -368,15 +411,15 @@ void TestPanelView::keyboardOrder()
     QWidget *first = window.panels()[0]->element("Field");
     first->setFocus();
     QStringList order;
-    for (int i = 0; i < 8; ++i) {
+    for (int i = 0; i < 10; ++i) {
         QWidget *focus = QApplication::focusWidget();
         const int panel = window.panels()[0]->isAncestorOf(focus) ? 0 : 1;
         order << QString::number(panel) + u'.' + focus->objectName();
         QTest::keyClick(focus, Qt::Key_Tab);
     }
     QCOMPARE(order,
-        (QStringList { "0.Field", "0.Button", "0.Named", "0.List", "1.Field", "1.Button", "1.Named",
-            "0.Field" }));
+        (QStringList { "0.Field", "0.Button", "0.Named", "0.List", "0.Checkbox", "1.Field",
+            "1.Button", "1.Named", "1.Checkbox", "0.Field" }));
 }
 
 // A run of buttons lies side by side at their own widths, and wraps onto

@@ -159,6 +159,12 @@ void Form1::showPanels()
             [this](const char *panel, const char *element) {
                 handle({ .window = panel, .control = element });
             });
+        connect(m_panels.get(), &PanelsWindow::focused, this,
+            [this](const char *panel, const char *element) {
+                handle({ .window = panel,
+                    .control = element,
+                    .kind = exercise::EventKind::Focused });
+            });
         connect(m_panels.get(), &PanelsWindow::backAsked, this, [this] {
             QWidget *shown = m_exercise.shownWindow() == exercise::helpWindow().name && m_help
                 ? static_cast<QWidget *>(m_help.get())

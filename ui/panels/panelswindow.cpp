@@ -62,6 +62,9 @@ PanelsWindow::PanelsWindow(
         connect(view, &PanelView::pressed, this,
             [this, panel = description->name](
                 const char *element) { emit pressed(panel, element); });
+        connect(view, &PanelView::focused, this,
+            [this, panel = description->name](
+                const char *element) { emit focused(panel, element); });
         layout->addWidget(view);
         m_panels.push_back(view);
     }

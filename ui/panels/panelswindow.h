@@ -48,6 +48,7 @@ public:
 signals:
     void edited(const char *panel, const char *element, const QString &text);
     void pressed(const char *panel, const char *element);
+    void focused(const char *panel, const char *element);
     // The key that goes back to the window the panels are beside.
     void backAsked();
 

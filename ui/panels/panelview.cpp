@@ -8,6 +8,8 @@
 #include "panelpicture.h"
 #include "pushbutton.h"
 
+#include <QCheckBox>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -144,6 +146,15 @@ QWidget *PanelView::create(const exercise::PanelElement &element, QWidget *paren
     case exercise::ElementKind::Picture:
         widget = new PanelPicture(parent);
         break;
+    case exercise::ElementKind::Checkbox: {
+        // Its state goes as a field's text: "1" ticked, "" not.
+        auto *box = new QCheckBox(fromUtf8(element.text), parent);
+        connect(box, &QCheckBox::toggled, this, [this, name = element.name](bool ticked) {
+            emit edited(name, ticked ? QStringLiteral("1") : QString());
+        });
+        widget = box;
+        break;
+    }
     case exercise::ElementKind::Field: // createField()
         break;
     }
@@ -176,6 +187,7 @@ QWidget *PanelView::createField(const exercise::PanelElement &element, QWidget *
     layout->addWidget(box, 1);
     connect(box, &QLineEdit::textEdited, this,
         [this, name = element.name](const QString &text) { emit edited(name, text); });
+    box->installEventFilter(this);
     m_elements.insert(box->objectName(), box);
     m_elementOf.insert(box, &element);
     return row;
@@ -193,6 +205,16 @@ void PanelView::link(const exercise::PanelElement &element)
         if (auto *button = qobject_cast<QAbstractButton *>(partner))
             connect(field, &QLineEdit::returnPressed, button, &QAbstractButton::click);
     }
+}
+
+bool PanelView::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::FocusIn) {
+        if (const exercise::PanelElement *element
+            = m_elementOf.value(qobject_cast<QWidget *>(watched)))
+            emit focused(element->name);
+    }
+    return QGroupBox::eventFilter(watched, event);
 }
 
 bool PanelView::owns(const std::string &panel) const
@@ -217,6 +239,14 @@ bool PanelView::apply(const exercise::Operation &operation, QStringList &said)
         if (!owns(o->window))
             return false;
         setShown(o->control, o->shown);
+    } else if (const auto *o = std::get_if<exercise::SetEnabled>(&operation)) {
+        if (!owns(o->window))
+            return false;
+        setEnabled(o->control, o->enabled);
+    } else if (const auto *o = std::get_if<exercise::SetInvalid>(&operation)) {
+        // Qt 6.4 gives no invalid-entry state to assistive technology; the
+        // verdict that says "Неверно" is the field's description already.
+        return owns(o->window);
     } else if (const auto *o = std::get_if<exercise::SetList>(&operation)) {
         if (!owns(o->window))
             return false;
@@ -244,6 +274,9 @@ void PanelView::setText(const std::string &name, const QString &text, QStringLis
     if (auto *box = qobject_cast<QLineEdit *>(widget)) {
         if (box->text() != text) // the learner's own typing comes back unchanged
             box->setText(text);
+    } else if (auto *box = qobject_cast<QCheckBox *>(widget)) {
+        const QSignalBlocker told(box); // the exercise's own state, not an edit
+        box->setChecked(text == QLatin1String("1"));
     } else if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
         button->setText(text);
     } else if (auto *label = qobject_cast<QLabel *>(widget)) {
@@ -272,6 +305,17 @@ void PanelView::setShown(const std::string &name, bool shown)
         widget->parentWidget()->setVisible(shown);
     else
         updateShown(widget);
+}
+
+void PanelView::setEnabled(const std::string &name, bool enabled)
+{
+    QWidget *widget = m_elements.value(fromUtf8(name));
+    if (!widget)
+        return;
+    // A field is greyed with its label.
+    if (qobject_cast<QLineEdit *>(widget))
+        widget = widget->parentWidget();
+    widget->setEnabled(enabled);
 }
 
 void PanelView::updateShown(QWidget *widget)

@@ -12,6 +12,7 @@
 #include <QStringList>
 
 class QLineEdit;
+class QEvent;
 
 // One panel of the exercise, drawn from its description (panels.h) in a
 // column: a frame captioned with the panel's heading, and its elements in
@@ -37,6 +38,11 @@ signals:
     // A field's new text, typed, deleted or pasted by the learner.
     void edited(const char *element, const QString &text);
     void pressed(const char *element);
+    // A field took the focus, from the keyboard or the pointer.
+    void focused(const char *element);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     QWidget *create(const exercise::PanelElement &element, QWidget *parent);
@@ -45,6 +51,7 @@ private:
     bool owns(const std::string &panel) const;
     void setText(const std::string &name, const QString &text, QStringList &said);
     void setShown(const std::string &name, bool shown);
+    void setEnabled(const std::string &name, bool enabled);
     // An output or status line, or a list, takes no room while empty.
     void updateShown(QWidget *widget);
 
