@@ -292,8 +292,8 @@ void TestDesktopPanels::checkYourselfAsItsOwnTestsExpect()
     QCOMPARE(program.textOf("CheckYourself", "Verdict1"),
         QStringLiteral("Верно; дробь можно сократить: 4/6 = 2/3"));
     QCOMPARE(program.textOf("CheckYourself", "Verdict5"), QStringLiteral("Неверно: 3/11 ≈ 27 %"));
-    const QString status = QStringLiteral(
-        "Верно 1 из 4; неверно: Р(А|Н2), без перегородок; не понял: Р(А|Н3)");
+    const QString status
+        = QStringLiteral("Верно 1 из 4; неверно: Р(А|Н2), без перегородок; не понял: Р(А|Н3)");
     QCOMPARE(program.textOf("CheckYourself", "Status"), status);
     QCOMPARE(program.panel("CheckYourself")->element("Answer1")->accessibleDescription(),
         QStringLiteral("Верно; дробь можно сократить: 4/6 = 2/3"));

@@ -161,9 +161,8 @@ void Form1::showPanels()
             });
         connect(m_panels.get(), &PanelsWindow::focused, this,
             [this](const char *panel, const char *element) {
-                handle({ .window = panel,
-                    .control = element,
-                    .kind = exercise::EventKind::Focused });
+                handle(
+                    { .window = panel, .control = element, .kind = exercise::EventKind::Focused });
             });
         connect(m_panels.get(), &PanelsWindow::backAsked, this, [this] {
             QWidget *shown = m_exercise.shownWindow() == exercise::helpWindow().name && m_help
