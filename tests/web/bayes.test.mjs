@@ -75,7 +75,8 @@ test('the empty urn: fields disabled with the reason, enabled by a white ball',
         await expect(field(page, 0)).toBeDisabled();
         await button(page, 'Показать ответы').click();
         await expect(statusLine(page)).toHaveText(noWhite);
-        await expect(whiteLeaves(page).first()).toHaveText('белый: 0; 1/3 · 0 = 0');
+        // Bayes' answers shown reveal no section's own fraction.
+        await expect(whiteLeaves(page).first()).toHaveText('белый: ?; 1/3 · ? = ?');
 
         await control(page, 'Form1', 'Text3').fill('1');
         for (let index = 0; index < labels.length; ++index)
@@ -87,6 +88,9 @@ test('the empty urn: fields disabled with the reason, enabled by a white ball',
 test('an empty section: checked by the same rules, revealed in the tree and the experiment',
     async ({ exercise: page }) => {
         await typeCounts(page, emptyThird);
+        // The sections' own answers shown, so that the tree has them beside
+        // the shares that Bayes' panel reveals.
+        await panel(page, 'CheckYourself').getByRole('button', { name: 'Показать ответы' }).click();
         await panel(page, 'ExperimentPanel').getByRole('button', { name: 'Вынуть 10 000 шаров' })
             .click();
         await expect(whiteSources(page)).toHaveText(/^Из \d+ белых шаров: из секции 1 — [\d ]+, из секции 2 — [\d ]+, из секции 3 — 0\. Доли \(оценки\): Р\(Н1\|А\) ≈ 0,\d+; Р\(Н2\|А\) ≈ 0,\d+; Р\(Н3\|А\) ≈ 0\.$/);
@@ -132,7 +136,7 @@ test('an empty section: checked by the same rules, revealed in the tree and the 
 
         // A new count: hidden again, the answers kept for the learner.
         await control(page, 'Form1', 'Text5').fill('1');
-        await expect(whiteLeaves(page).first()).toHaveText('белый: 2/3; 1/3 · 2/3 = 2/9');
+        await expect(whiteLeaves(page).first()).toHaveText('белый: ?; 1/3 · ? = ?');
         await expect(panel(page, 'UrnPanel').locator('svg text', { hasText: 'Р(Н1|А)' }))
             .toHaveCount(0);
         await expect(whiteSources(page)).toHaveText(
