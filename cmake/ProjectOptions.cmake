@@ -19,8 +19,13 @@ target_compile_options(project_options INTERFACE
     $<$<BOOL:${URN_WERROR}>:-Werror>
 )
 # WebAssembly has no stack to smash nor ELF sections to protect: the web
-# build takes the warnings only.
+# build takes the warnings only. It is made for size, as the single file is
+# sent whole: -Oz, with the inliner that emcc's -Oz alone turns off, and
+# optimised across the sources at link time; the few sources a press runs
+# in a loop are made for speed (exercise/CMakeLists.txt).
 if(EMSCRIPTEN)
+    target_compile_options(project_options INTERFACE -Oz -sINLINING_LIMIT=0 -flto)
+    target_link_options(project_options INTERFACE -Oz -flto)
     return()
 endif()
 target_compile_options(project_options INTERFACE
