@@ -5,8 +5,9 @@
 // exercise's page draws its own, and laid out for printing by the style.
 import createCore from '../core/zadacha2core.js';
 import { decimalSeparator } from './locale.js';
+import { applyOperations, leftAlone } from './operations.js';
 import { exerciseAddress } from './pages.js';
-import { PanelView } from './panelview.js';
+import { panelOperations, PanelView } from './panelview.js';
 
 // The seed the sheet starts with, as a decimal text; the teacher may type
 // another.
@@ -41,8 +42,10 @@ class TeacherPage {
     // The operations for this page's panels; those for the windows, which
     // this page does not draw, are left alone.
     apply(operations) {
-        for (const operation of operations)
-            this.panels.get(operation.window)?.apply(operation);
+        this.handlers ??= { ...panelOperations((name) => this.panels.get(name)),
+            ...leftAlone('setClientWidth', 'showWindow', 'openDialog', 'announce', 'showWorking',
+                'setAddress', 'copyText') };
+        applyOperations(operations, this.handlers);
     }
 }
 
