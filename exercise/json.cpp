@@ -294,6 +294,7 @@ std::string pageJson(const PageDescription &page)
     json.key("actualSizeSwitch").value(page.actualSizeSwitch);
     json.key("teacherTitle").value(page.teacherTitle);
     json.key("teacherDescription").value(page.teacherDescription);
+    json.key("loadFailed").value(page.loadFailed).key("actionFailed").value(page.actionFailed);
     json.key("rightPanelLeft").value(page.rightPanelLeft);
     json.endObject();
     return json.take();

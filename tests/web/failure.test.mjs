@@ -1,36 +1,43 @@
 // SPDX-FileCopyrightText: 2026 Zadacha 2 developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// What goes wrong is never silent: an operation of a kind a page does not
-// know is an error on every page that applies the core's operations.
+// What goes wrong is never silent: a core that does not load, a call the
+// core refuses and an exception in a handler (an operation of a kind a page
+// does not know among them) each show the page's alert, in the core's words.
 import { execFileSync } from 'node:child_process';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
+import { loadCore } from '../../web/offline/nodecore.mjs';
 import { control, expect, test } from './fixtures.mjs';
 
 const siteDir = process.env.URN_SITE_DIR
     ?? fileURLToPath(new URL('../../build-web/site/', import.meta.url));
 const unknown = { op: 'frobnicate', window: 'Form1' };
+const texts = JSON.parse((await loadCore(join(siteDir, 'core/zadacha2core.js'))).pageDescription());
+const singleAddress = `file://${join(siteDir, '..', 'zadacha2.html')}`;
 
-// The page is given the core with one of its calls changed: change(name of
-// the Exercise's method, its answer as operations, its arguments) gives the
-// operations the page gets instead.
-async function withChangedCore(page, method, change) {
+// The page is given the core with one of its Exercise's methods changed:
+// the arguments it is called with go through args(arguments), its answer
+// (as operations) through answer(operations); both are texts of functions.
+async function withChangedCore(page, method,
+    { args = '(values) => values', answer = '(operations) => operations' }) {
     await page.route('**/core/zadacha2core.js', (route) => route.fulfill({
         contentType: 'text/javascript',
         body: `import createUnchanged from './zadacha2core.js?unchanged';
-            const change = ${change};
             export default async function createCore(settings) {
                 const core = await createUnchanged(settings);
                 const call = core.Exercise.prototype.${method};
-                core.Exercise.prototype.${method} = function (...args) {
-                    return JSON.stringify(change(JSON.parse(call.apply(this, args)), args));
+                core.Exercise.prototype.${method} = function (...values) {
+                    const operations = JSON.parse(call.apply(this, (${args})(values)));
+                    return JSON.stringify((${answer})(operations));
                 };
                 return core;
             }`,
     }));
 }
+
+const failure = (page) => page.getByRole('alert');
 
 // The errors the page throws or logs.
 function errorsOf(page) {
@@ -73,20 +80,60 @@ test('the first frame knows every kind of the start, and no other', () => {
 
 test('the exercise\'s page applies what it knows of an answer and reports the rest',
     async ({ page }) => {
-        await withChangedCore(page, 'handle', '(operations) => [...operations, '
-            + `${JSON.stringify(unknown)}]`);
+        await withChangedCore(page, 'handle',
+            { answer: `(operations) => [...operations, ${JSON.stringify(unknown)}]` });
         const errors = errorsOf(page);
         await page.goto('/');
         await page.locator('html[data-ready]').waitFor();
         await control(page, 'Form1', 'Text3').pressSequentially('2');
         await expect(control(page, 'Form1', 'Label20')).toHaveText('белых');
         await expect.poll(() => errors.join('\n')).toContain('frobnicate');
+        await expect(failure(page)).toHaveText(texts.actionFailed);
     });
 
 test('the teacher\'s page reports a kind it does not know', async ({ page }) => {
-    await withChangedCore(page, 'attach', '(operations) => [...operations, '
-        + `${JSON.stringify(unknown)}]`);
+    await withChangedCore(page, 'attach',
+        { answer: `(operations) => [...operations, ${JSON.stringify(unknown)}]` });
     const errors = errorsOf(page);
     await page.goto('/teacher.html');
     await expect.poll(() => errors.join('\n')).toContain('frobnicate');
+    await expect(failure(page)).toHaveText(texts.actionFailed);
 });
+
+// A count box's text that is no string, which the core refuses (TypeError).
+test('a call the core refuses is said on the page', async ({ page }) => {
+    await withChangedCore(page, 'handle',
+        { args: '([window, control, pressed, text, ...rest]) => [window, control, pressed, '
+            + 'pressed ? text : { text }, ...rest]' });
+    const errors = errorsOf(page);
+    await page.goto('/');
+    await page.locator('html[data-ready]').waitFor();
+    await expect(failure(page)).toBeHidden();
+    await control(page, 'Form1', 'Text3').pressSequentially('2');
+    await expect(failure(page)).toHaveText(texts.actionFailed);
+    expect(errors.join('\n')).toContain('must be a string');
+});
+
+// The core's WebAssembly that does not come, or a browser that cannot unpack
+// the one the single file carries: the message the build wrote into the page,
+// and a first frame that takes no more keys.
+for (const [edition, address, breakCore] of [
+    ['the site', '/', (page) => page.route('**/core/zadacha2core.wasm', (route) => route.abort())],
+    ['the teacher\'s page', '/teacher.html',
+        (page) => page.route('**/core/zadacha2core.wasm', (route) => route.abort())],
+    ['the single file', singleAddress,
+        (page) => page.addInitScript(() => delete globalThis.DecompressionStream)],
+]) {
+    test(`a core that does not load is said in ${edition}`, async ({ page }) => {
+        expect(texts.loadFailed).toMatch(/^Задача не загрузилась/);
+        await breakCore(page);
+        await page.goto(address);
+        await expect(failure(page)).toHaveText(texts.loadFailed);
+        await expect(page.locator('html[data-ready]')).toHaveCount(0);
+        const firstBox = control(page, 'Form1', 'Text1');
+        if (await firstBox.count() > 0) {
+            await firstBox.press('2', { noWaitAfter: true }).catch(() => {});
+            await expect(firstBox).toHaveValue('');
+        }
+    });
+}

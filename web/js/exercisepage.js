@@ -12,6 +12,7 @@ import { cssFont } from './controls.js';
 import { takeOver, windowFit } from './firstframe.js';
 import { decimalSeparator } from './locale.js';
 import { prepareOneCharacterBoxes, wireOneCharacterBox } from './onecharacterbox.js';
+import { useActionFailedText } from './failure.js';
 import { applyOperations } from './operations.js';
 import { panelOperations, PanelView } from './panelview.js';
 import { PrintWorking } from './printworking.js';
@@ -45,6 +46,7 @@ class ExercisePage {
         this.screen = document.getElementById('screen');
         this.panelArea = document.getElementById('panels') ?? document.body;
         this.page = JSON.parse(core.pageDescription());
+        useActionFailedText(this.page.actionFailed);
         this.fit = fit;
         this.printWorking = new PrintWorking(document.getElementById('print-working'));
         this.announcer = new Announcer(document.getElementById('announcer'));

@@ -4,6 +4,7 @@
 // The teacher's page: its panels, drawn from the core's descriptions as the
 // exercise's page draws its own, and laid out for printing by the style.
 import createCore from '../core/zadacha2core.js';
+import { useActionFailedText } from './failure.js';
 import { decimalSeparator } from './locale.js';
 import { applyOperations, leftAlone } from './operations.js';
 import { exerciseAddress } from './pages.js';
@@ -18,7 +19,9 @@ function freshSeed() {
 class TeacherPage {
     constructor(core) {
         // The single file's title is the exercise's until this page is shown.
-        document.title = JSON.parse(core.pageDescription()).teacherTitle;
+        const texts = JSON.parse(core.pageDescription());
+        document.title = texts.teacherTitle;
+        useActionFailedText(texts.actionFailed);
         this.exercise = new core.Exercise();
         this.panels = new Map();
         const area = document.getElementById('panels') ?? document.body;
