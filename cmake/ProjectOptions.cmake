@@ -19,8 +19,12 @@ target_compile_options(project_options INTERFACE
     $<$<BOOL:${URN_WERROR}>:-Werror>
 )
 # WebAssembly has no stack to smash nor ELF sections to protect: the web
-# build takes the warnings only.
+# build takes the warnings only. It is optimised across the sources at link
+# time, which keeps the single file (sent whole) small; the sources that a
+# key or a press does not run are made for size (exercise/CMakeLists.txt).
 if(EMSCRIPTEN)
+    target_compile_options(project_options INTERFACE -flto)
+    target_link_options(project_options INTERFACE -flto)
     return()
 endif()
 target_compile_options(project_options INTERFACE

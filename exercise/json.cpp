@@ -3,9 +3,7 @@
 
 #include "json.h"
 
-#include <array>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <string_view>
 #include <variant>
@@ -13,6 +11,14 @@
 namespace exercise {
 
 namespace {
+
+    // The digits of value in upper-case hexadecimal, exactly digits of them
+    // (no printf, which would bring its whole formatter into the web build).
+    void appendHex(std::string &text, unsigned value, int digits)
+    {
+        for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4)
+            text += "0123456789ABCDEF"[(value >> shift) & 0xFu];
+    }
 
     // Writes one JSON value into a string; commas come by themselves.
     class JsonWriter {
@@ -63,10 +69,10 @@ namespace {
         JsonWriter &value(bool flag) { return raw(flag ? "true" : "false"); }
         JsonWriter &value(Rgb colour)
         {
-            std::array<char, 8> hex {};
-            std::snprintf(
-                hex.data(), hex.size(), "#%02X%02X%02X", colour.red, colour.green, colour.blue);
-            return value(std::string_view(hex.data(), 7));
+            std::string hex = "#";
+            for (const unsigned channel : { colour.red, colour.green, colour.blue })
+                appendHex(hex, channel, 2);
+            return value(std::string_view(hex));
         }
 
         std::string take() { return std::move(m_text); }
@@ -117,9 +123,8 @@ namespace {
                 } else if (*c == '\n') {
                     m_text += "\\n";
                 } else {
-                    std::array<char, 8> escape {};
-                    std::snprintf(escape.data(), escape.size(), "\\u%04X", unsigned(*c));
-                    m_text += escape.data();
+                    m_text += "\\u";
+                    appendHex(m_text, static_cast<unsigned char>(*c), 4);
                 }
             }
             m_text.append(run, text.end());
@@ -294,6 +299,7 @@ std::string pageJson(const PageDescription &page)
     json.key("actualSizeSwitch").value(page.actualSizeSwitch);
     json.key("teacherTitle").value(page.teacherTitle);
     json.key("teacherDescription").value(page.teacherDescription);
+    json.key("loadFailed").value(page.loadFailed).key("actionFailed").value(page.actionFailed);
     json.key("rightPanelLeft").value(page.rightPanelLeft);
     json.endObject();
     return json.take();

@@ -17,6 +17,11 @@ struct PageDescription {
     const char *actualSizeSwitch; // the label of the switch to the window's own size
     const char *teacherTitle; // the teacher's page: its title and description
     const char *teacherDescription;
+    // What a page says when it cannot go on: the core did not load (the
+    // build writes it into the page, which has no core to ask then), or an
+    // action failed once it had.
+    const char *loadFailed;
+    const char *actionFailed;
     // Where the main window's right panel begins, in twips: on a screen too
     // narrow for the wide window, the page lays that panel out below the
     // left one, its inner geometry kept, rather than scaling text down.

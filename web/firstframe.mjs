@@ -11,6 +11,7 @@
 // for the core and may already type.
 import { cssFont } from './js/controls.js';
 import { dashPattern } from './js/figures.js';
+import { applyOperations } from './js/operations.js';
 import { widestClientSize } from './js/windowview.js';
 import { toPixels } from './js/twips.js';
 
@@ -43,14 +44,29 @@ const byTabIndex = (a, b) => {
 // start; iconUrl: the title bar's icon. Returns { html, css }.
 export function firstFrame(description, started, iconUrl) {
     const window = description.name;
-    const ownOperations = started.filter((operation) => operation.window === window);
+    // What the start changes in this window: the controls it hides and its
+    // width. The window is the one shown; another window is not drawn here.
+    const hidden = new Set();
+    let clientWidth = description.clientWidth;
+    applyOperations(started, {
+        setShown: (operation) => {
+            if (operation.window === window && !operation.shown)
+                hidden.add(operation.control);
+        },
+        setClientWidth: (operation) => {
+            if (operation.window === window)
+                clientWidth = operation.twips;
+        },
+        showWindow: (operation) => {
+            if (operation.window !== window)
+                throw new Error(`the start shows ${operation.window}, not ${window}`);
+        },
+    });
     const id = (name) => `${window}-${name}`;
     const rules = [];
     const rule = (selector, declarations) => rules.push(`.first-frame ${selector}{${
         Object.entries(declarations).filter(([, value]) => value !== undefined)
             .map(([name, value]) => `${name}:${value}`).join(';')}}`);
-    const hidden = new Set(ownOperations.filter((operation) => operation.op === 'setShown'
-        && !operation.shown).map((operation) => operation.control));
     const controls = new Map(description.controls.map((control) => [control.name, control]));
     const clientTop = (control) => toPixels(control.top)
         + (control.parent ? clientTop(controls.get(control.parent)) : 0);
@@ -137,8 +153,6 @@ export function firstFrame(description, started, iconUrl) {
         }
     }
 
-    const clientWidth = ownOperations.findLast((operation) => operation.op === 'setClientWidth')
-        ?.twips ?? description.clientWidth;
     rule('.client', { width: px(toPixels(clientWidth)), height: px(toPixels(description.clientHeight)),
         'background-color': description.background, font: cssFont(description.fonts.Default) });
     const titleId = `${window}-title`;

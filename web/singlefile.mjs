@@ -3,14 +3,15 @@
 
 // node singlefile.mjs SITE PAGE_SOURCES TEMPLATE OUTPUT
 // Writes the exercise as one HTML file that opens from a folder (file://)
-// and asks for nothing: the page's modules joined into one inline module
-// (each module a function that the others await, its imports rewritten),
-// the core's WebAssembly handed to it as bytes, the style sheets inline with
-// the faces and icons as data: addresses, both minified, and a policy that
-// allows the inline script and style by their hashes only.
+// and asks for nothing: the page's modules bundled by Debian's esbuild into
+// one inline module, with the core in the place of the site's module
+// (singlecore.js, which carries the WebAssembly), the style sheets inline
+// with the faces and icons as data: addresses, both minified, and a policy
+// that allows the inline script and style by their hashes only.
 import { execFileSync } from 'node:child_process';
 import { createHash } from 'node:crypto';
-import { readFileSync, writeFileSync } from 'node:fs';
+import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { gzipSync } from 'node:zlib';
 
@@ -23,9 +24,9 @@ if (!output) {
     process.exit(2);
 }
 
-const entry = 'js/single.js';
-const coreModule = 'core/zadacha2core.js';
 const mediaTypes = { '.svg': 'image/svg+xml', '.woff2': 'font/woff2' };
+// The one image a module names by its address, which here is its data.
+const moduleIcon = 'icons/zadacha2-16.svg';
 
 function dataUrl(file) {
     const type = mediaTypes[path.extname(file)];
@@ -34,93 +35,31 @@ function dataUrl(file) {
     return `data:${type};base64,${readFileSync(file).toString('base64')}`;
 }
 
-// The page's own modules are its sources; the core is the built one.
-function moduleText(name) {
-    return readFileSync(name === coreModule ? path.join(site, name) : path.join(sources, name),
-        'utf8');
+function esbuild(options, input) {
+    return execFileSync('esbuild', [...options, '--log-level=warning'],
+        { input, maxBuffer: 1 << 26 }).toString('utf8');
 }
 
-// A module's imports and exports, as this page writes them: one statement
-// on one line, relative paths only.
-const staticImport = /^import\s+(?:(\w+)|\{([^}]*)\})\s+from\s+'([^']+)';$/gm;
-const dynamicImport = /\bimport\('([^']+)'\)/g;
-const exportDeclaration = /^export\s+(default\s+)?(async\s+function|function|class|const|let)\s+(\w+)/gm;
-const exportDefault = /^export\s+default\s+(\w+);$/gm;
-
-function resolve(from, importPath) {
-    if (!importPath.startsWith('.'))
-        throw new Error(`${from}: only relative imports can be joined, not ${importPath}`);
-    return path.posix.normalize(path.posix.join(path.posix.dirname(from), importPath));
-}
-
-// One module as a function of the module loader's, which gives back its
-// exports. The page's modules name their images by address; each becomes
-// its data.
-function wrapModule(name, modules, pending) {
-    const exports = [];
-    let code = moduleText(name)
-        .replace(staticImport, (_, defaultName, names, importPath) => {
-            const target = resolve(name, importPath);
-            pending.push(target);
-            if (defaultName)
-                return `const ${defaultName} = (await __import('${target}')).default;`;
-            const bindings = names.split(',').map((binding) => binding.trim()).filter(Boolean)
-                .map((binding) => binding.replace(/\s+as\s+/, ': '));
-            return `const { ${bindings.join(', ')} } = await __import('${target}');`;
-        })
-        .replace(dynamicImport, (_, importPath) => {
-            const target = resolve(name, importPath);
-            pending.push(target);
-            return `__import('${target}')`;
-        })
-        .replace(exportDefault, (_, value) => {
-            exports.push(`default: ${value}`);
-            return '';
-        })
-        .replace(exportDeclaration, (_, isDefault, kind, declared) => {
-            exports.push(isDefault ? `default: ${declared}` : declared);
-            return `${kind} ${declared}`;
-        })
-        .replace(/'(icons\/[\w.-]+\.svg)'/g, (_, icon) => `'${dataUrl(path.join(site, icon))}'`);
-    if (/^\s*(import|export)\b/m.test(code))
-        throw new Error(`${name}: an import or export this joiner does not know`);
-    if (name === coreModule) {
-        // The core instantiates its WebAssembly from these bytes instead
-        // of fetching the file beside it; they travel compressed, which
-        // keeps the file small (base64 compresses badly), and the browser
-        // unpacks them.
-        const wasm = gzipSync(readFileSync(path.join(site, coreModule.replace(/\.js$/, '.wasm'))),
-            { level: 9 });
-        code += `\nconst __packedWasm = Uint8Array.from(atob('${wasm.toString('base64')}'),`
-            + ' (c) => c.charCodeAt(0));\n'
-            + 'const __unpackWasm = () => new Response(new Blob([__packedWasm]).stream()'
-            + ".pipeThrough(new DecompressionStream('gzip'))).arrayBuffer();\n";
-        exports.length = 0;
-        exports.push('default: async (settings = {}) => '
-            + 'createCore({ ...settings, wasmBinary: await __unpackWasm() })');
+// The page's modules as the site has them, but for the core: its folder
+// holds singlecore.js under the module's name, the built glue it wraps and
+// the WebAssembly, compressed, which esbuild takes in as bytes.
+function bundledScript() {
+    const staging = mkdtempSync(path.join(tmpdir(), 'zadacha2-single-'));
+    try {
+        cpSync(path.join(sources, 'js'), path.join(staging, 'js'), { recursive: true });
+        cpSync(path.join(sources, 'singlecore.js'), path.join(staging, 'core/zadacha2core.js'));
+        cpSync(path.join(site, 'core/zadacha2core.js'), path.join(staging, 'core/glue.js'));
+        writeFileSync(path.join(staging, 'core/zadacha2core.wasm.gz'),
+            gzipSync(readFileSync(path.join(site, 'core/zadacha2core.wasm')), { level: 9 }));
+        const script = esbuild(['--bundle', '--minify', '--format=esm', '--target=es2022',
+            '--loader:.gz=binary', path.join(staging, 'js/single.js')]);
+        const pieces = script.split(JSON.stringify(moduleIcon));
+        if (pieces.length !== 2)
+            throw new Error(`the page's modules name ${moduleIcon} ${pieces.length - 1} times, not once`);
+        return pieces.join(JSON.stringify(dataUrl(path.join(site, moduleIcon))));
+    } finally {
+        rmSync(staging, { recursive: true, force: true });
     }
-    modules.set(name, `__modules.set('${name}', async () => {\n${code}\nreturn { ${exports.join(', ')} };\n});`);
-}
-
-function joinModules() {
-    const modules = new Map();
-    const pending = [entry];
-    while (pending.length > 0) {
-        const name = pending.pop();
-        if (!modules.has(name))
-            wrapModule(name, modules, pending);
-    }
-    const loader = [
-        'const __modules = new Map();',
-        'const __loaded = new Map();',
-        // Each module runs once, at its first import, as ES modules do.
-        'function __import(name) {',
-        '    if (!__loaded.has(name))',
-        '        __loaded.set(name, __modules.get(name)());',
-        '    return __loaded.get(name);',
-        '}',
-    ].join('\n');
-    return `${loader}\n${[...modules.values()].join('\n')}\nawait __import('${entry}');\n`;
 }
 
 function styles() {
@@ -130,7 +69,7 @@ function styles() {
     // The site's style sheet names the faces' files too; here they come as data.
     const style = readFileSync(path.join(site, 'style.css'), 'utf8')
         .replace(/@font-face\s*{[^}]*}\s*/g, '');
-    return `${fonts}\n${style}`;
+    return esbuild(['--minify', '--loader=css'], `${fonts}\n${style}`);
 }
 
 // Inside a script or style element no text may end it early.
@@ -144,17 +83,8 @@ function sha256(text) {
     return `'sha256-${createHash('sha256').update(text, 'utf8').digest('base64')}'`;
 }
 
-// Debian's esbuild takes out what only a reader needs (spaces, comments,
-// long local names): the file is handed out and opened, not read.
-function minified(text, loader) {
-    const options = ['--minify', `--loader=${loader}`, '--log-level=warning'];
-    if (loader === 'js')
-        options.push('--format=esm', '--target=es2022');
-    return execFileSync('esbuild', options, { input: text, maxBuffer: 1 << 26 }).toString('utf8');
-}
-
-const script = checkInline(minified(joinModules(), 'js'), 'script');
-const style = checkInline(minified(styles(), 'css'), 'style');
+const script = checkInline(bundledScript(), 'script');
+const style = checkInline(styles(), 'style');
 const policy = [
     "default-src 'none'",
     `script-src ${sha256(script)} 'wasm-unsafe-eval'`,
@@ -173,6 +103,7 @@ const page = readFileSync(template, 'utf8')
     .replace('@HEADING@', () => escaped(texts.heading))
     .replace('@INSTRUCTION@', () => escaped(texts.instruction))
     .replace('@ACTUAL_SIZE@', () => escaped(texts.actualSizeSwitch))
+    .replace('@LOAD_FAILED@', () => escaped(texts.loadFailed))
     .replace('@POLICY@', () => policy)
     .replace('@ICON@', () => dataUrl(path.join(site, 'icons/zadacha2.svg')))
     .replace('@STYLE@', () => style)

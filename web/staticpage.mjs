@@ -41,6 +41,7 @@ const texts = {
     URN_PAGE_HEADING: escaped(page.heading),
     URN_PAGE_INSTRUCTION: escaped(page.instruction),
     URN_PAGE_ACTUAL_SIZE: escaped(page.actualSizeSwitch),
+    URN_PAGE_LOAD_FAILED: escaped(page.loadFailed),
     URN_PAGE_FIRST_FRAME: frame.html,
     URN_PAGE_TEACHER_TITLE: escaped(page.teacherTitle),
     URN_PAGE_TEACHER_DESCRIPTION: escaped(page.teacherDescription),

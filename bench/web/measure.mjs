@@ -22,14 +22,22 @@
 //   5. the JavaScript heap (after a full garbage collection) after 10 and
 //      after 1,000 random actions: keys typed into the boxes, any button a
 //      learner can reach, the information box closed by its button or Esc;
-//      the same actions end the traced session of 3 and 4.
+//      the same actions end the traced session of 3 and 4;
+//   6. with the CPU slowed down by CDP 1x and 4x: key to frame in the page
+//      against the reference's bare input box, rounds of ten keys taking
+//      turns, and at 4x the presses of 4;
+//   7. the largest answer of the core to a key (JSON), the first frame's
+//      scale in Firefox ESR (tests/web/firefoxframes.mjs), and the single
+//      file compressed.
 import { createRequire } from 'node:module';
 import { readFileSync } from 'node:fs';
+import { gzipSync } from 'node:zlib';
 import { cpus, loadavg } from 'node:os';
 import { join, resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
 
 import { serveSite, siteAddress } from '../../scripts/serve-site.mjs';
+import { paintedInFirefox } from '../../tests/web/firefoxframes.mjs';
 import { loadCore } from '../../web/offline/nodecore.mjs';
 
 const sourceDir = resolve(import.meta.dirname, '../..');
@@ -151,20 +159,12 @@ async function firstVisitTransfer()
     return [...files.values()].sort((first, second) => second.bytes - first.bytes);
 }
 
-// The interactive figures, in one session of the page, traced throughout:
-// keys, presses of "Расчет", then the random actions.
-async function session(address)
+// Arms a listener for the next event of the type: frameTime() then resolves
+// to the time from the event's time stamp until the task after the next
+// frame.
+function armFrameTimer(page, type)
 {
-    const context = await browser.newContext(contextOptions);
-    const page = await context.newPage();
-    await browser.startTracing(page, { categories: ['toplevel'] });
-    await page.goto(address);
-    await page.locator('html[data-ready]').waitFor();
-    const control = (name) => page.locator(subjects.page.control(name));
-
-    // Arms a listener for the next event of the type: it resolves to the time
-    // from the event's time stamp until the task after the next frame.
-    const arm = (type) => page.evaluate((eventType) => {
+    return page.evaluate((eventType) => {
         window.toFrame = new Promise((done) => addEventListener(eventType, (event) => {
             const start = event.timeStamp;
             requestAnimationFrame(() => {
@@ -174,20 +174,72 @@ async function session(address)
             });
         }, { once: true, capture: true }));
     }, type);
-    const toFrame = () => page.evaluate(() => window.toFrame);
+}
+const frameTime = (page) => page.evaluate(() => window.toFrame);
 
-    const inputs = mainWindow.controls.filter((item) => item.input).map((item) => item.name);
+// Key to frame for count keys into the first input box of a page open at the
+// subject: "1", then BackSpace, in turn.
+const inputs = mainWindow.controls.filter((item) => item.input).map((item) => item.name);
+async function keysToFrame(page, subject, count)
+{
+    const box = page.locator(subject.control(inputs[0]));
     const keys = [];
-    await control(inputs[0]).click();
-    for (let index = 0; index < 2 * rounds; ++index) {
+    await box.click();
+    for (let index = 0; index < count; ++index) {
         const key = index % 2 === 0 ? '1' : 'Backspace';
-        await arm('keydown');
+        await armFrameTimer(page, 'keydown');
         await page.keyboard.press(key);
-        keys.push(await toFrame());
+        keys.push(await frameTime(page));
         const expected = key === '1' ? '1' : '';
-        if (await control(inputs[0]).inputValue() !== expected)
+        if (await box.inputValue() !== expected)
             throw new Error(`the key ${key} did not reach ${inputs[0]}`);
     }
+    return keys;
+}
+
+// A new page of the context, its CPU slowed down rate times (CDP).
+async function slowedPage(context, rate)
+{
+    const page = await context.newPage();
+    if (rate !== 1)
+        await (await context.newCDPSession(page)).send('Emulation.setCPUThrottlingRate', { rate });
+    return page;
+}
+
+// Key to frame in the page and in the reference's bare input box, with the
+// CPU slowed down rate times: rounds of ten keys into each, taking turns,
+// each in a fresh page.
+async function throttledKeys(rate)
+{
+    const keys = { page: [], reference: [] };
+    for (let round = 0; round < rounds; ++round) {
+        for (const name of ['page', 'reference']) {
+            const context = await browser.newContext(contextOptions);
+            const page = await slowedPage(context, rate);
+            await page.goto(addresses[name]);
+            if (name === 'page')
+                await page.locator('html[data-ready]').waitFor();
+            keys[name].push(...await keysToFrame(page, subjects[name], 10));
+            await context.close();
+        }
+    }
+    return keys;
+}
+
+// The interactive figures, in one session of the page, traced throughout:
+// keys, presses of "Расчет", then the random actions; with rate, the CPU
+// slowed down that many times, and no random actions.
+async function session(address, rate = 1)
+{
+    const context = await browser.newContext(contextOptions);
+    const page = await slowedPage(context, rate);
+    await browser.startTracing(page, { categories: ['toplevel'] });
+    await page.goto(address);
+    await page.locator('html[data-ready]').waitFor();
+    const control = (name) => page.locator(subjects.page.control(name));
+    const arm = (type) => armFrameTimer(page, type);
+    const toFrame = () => frameTime(page);
+    const keys = await keysToFrame(page, subjects.page, 2 * rounds);
 
     // Each "Расчет" of the main window, pressed with the pointer, with a
     // count changed before each press so that every press changes a result.
@@ -228,7 +280,7 @@ async function session(address)
     }
 
     const random = seededRandom(2);
-    for (let done = 0; done < actionCount; ++done)
+    for (let done = 0; rate === 1 && done < actionCount; ++done)
         await randomAction(page, random);
 
     const trace = JSON.parse((await browser.stopTracing()).toString());
@@ -360,11 +412,41 @@ process.stderr.write(`\nsession: ${2 * rounds} keys, ${rounds} rounds of "Рас
 const interactive = await session(addresses.page);
 process.stderr.write(`heap: ${actionCount} random actions\n`);
 const heap = await heapGrowth(addresses.page);
+process.stderr.write('CPU slowed down 4x: keys and presses\n');
+const slowed = await session(addresses.page, 4);
+process.stderr.write(`CPU slowed down 1x and 4x: ${rounds} rounds of ten keys into each page\n`);
+const keysAt = { 1: await throttledKeys(1), 4: await throttledKeys(4) };
+process.stderr.write('Firefox ESR: the first frame\n');
+const firefox = await paintedInFirefox(addresses.page, [{ width: 1920, height: 1080 }]);
+const [firefoxLoad] = firefox.loads;
+const firefoxFinal = firefoxLoad.painted[0]?.firstFrame
+    && firefoxLoad.painted.every(({ width }) => width === firefoxLoad.final);
 
 const browserVersion = browser.version();
 await browser.close();
 for (const server of Object.values(servers))
     await server.close();
+
+// The largest answer of the core to a key: each digit typed into each box,
+// every panel of the page drawn, as the page has them.
+function largestKeyAnswer()
+{
+    let largest = 0;
+    for (const box of inputs) {
+        for (const digit of '0123456789') {
+            const exercise = new core.Exercise();
+            exercise.start('', '0', ',');
+            for (const panel of JSON.parse(core.panelNames()))
+                exercise.attach(panel);
+            largest = Math.max(largest, exercise.handle('Form1', box, false, digit, ',').length);
+            exercise.delete();
+        }
+    }
+    return largest;
+}
+const keyAnswer = largestKeyAnswer();
+const singleFileGzip = gzipSync(readFileSync(join(siteDir, '..', 'zadacha2.html')),
+    { level: 9 }).length;
 
 // Reporting.
 const kB = (bytes) => (bytes / 1000).toFixed(1);
@@ -377,10 +459,22 @@ for (const file of transfer)
 lines.push('');
 
 const ratio = median(drawn.page) / median(drawn.reference);
+// Key to frame with the CPU slowed down, against the bare input box: at 1x
+// at most 1.5x it; at 4x at most 2.5x it and at most 16 ms.
+function throttledKeyRows()
+{
+    return [[1, 1.5, Infinity], [4, 2.5, 16]].map(([rate, most, mostMs]) => {
+        const { page, reference } = keysAt[rate];
+        const keyRatio = median(page) / median(reference);
+        const target = `<= ${most}x reference${mostMs < Infinity ? `, <= ${mostMs} ms` : ''}`;
+        return [`key to frame at ${rate}x CPU, ms`, spread(page), spread(reference),
+            `${keyRatio.toFixed(2)}x`, target, met(keyRatio <= most && median(page) <= mostMs)];
+    });
+}
 const growth = heap.afterAll - heap.after10;
 const met = (ok) => (ok ? 'met' : 'NOT met');
 const rows = [
-    ['first visit transfer, kB', kB(total), '-', '-', '<= 250 kB', met(total <= 250_000)],
+    ['first visit transfer, kB', kB(total), '-', '-', '<= 200 kB', met(total <= 200_000)],
     ['navigation to drawn, ms', spread(drawn.page), spread(drawn.reference), `${ratio.toFixed(2)}x`, '<= 1.10x reference', met(ratio <= 1.10)],
     ['longest main-thread task, ms (CPU ms in it)', `${interactive.tasks.longest.toFixed(1)} (${interactive.tasks.longestCpu.toFixed(1)})`, '-', '-', '<= 50 ms', met(interactive.tasks.longest <= 50)],
     ['main-thread tasks over 50 ms', String(interactive.tasks.over50), '-', '-', '0', met(interactive.tasks.over50 === 0)],
@@ -388,6 +482,12 @@ const rows = [
     ['"Расчет" to frame, ms', spread(interactive.presses), '-', '-', '<= 16 ms median', met(median(interactive.presses) <= 16)],
     [`"${experimentButton.text}" to frame, ms`, spread(interactive.draws), '-', '-', '<= 16 ms median', met(median(interactive.draws) <= 16)],
     [`JS heap after 10 / ${actionCount} actions, MB`, `${(heap.after10 / 1e6).toFixed(2)} / ${(heap.afterAll / 1e6).toFixed(2)}`, '-', '-', '<= +1 MB', met(growth <= 1e6)],
+    ...throttledKeyRows(),
+    ['"Расчет" to frame at 4x CPU, ms', spread(slowed.presses), '-', '-', '<= 16 ms median', met(median(slowed.presses) <= 16)],
+    [`"${experimentButton.text}" to frame at 4x CPU, ms`, spread(slowed.draws), '-', '-', '<= 16 ms median', met(median(slowed.draws) <= 16)],
+    ['largest answer to a key, bytes of JSON', String(keyAnswer), '-', '-', '<= 1000', met(keyAnswer <= 1000)],
+    [`first frame's width painted first / final in ${firefox.version} at 1920 × 1080, px`, `${firefoxLoad.painted[0]?.width} / ${firefoxLoad.final}`, '-', '-', 'final from the first frame', met(firefoxFinal)],
+    ['single file, kB gzip -9', kB(singleFileGzip), '-', '-', '<= 160 kB', met(singleFileGzip <= 160_000)],
 ];
 lines.push(`Chromium ${browserVersion} headless, ${rounds} cold loads of each, interleaved; `
     + `median [min–max]; ${cpus().length} cores, load average ${loadBefore.toFixed(1)} before and `

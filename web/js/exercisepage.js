@@ -13,7 +13,9 @@ import { takeOver, windowFit } from './firstframe.js';
 import { lmsSession } from './lms.js';
 import { decimalSeparator } from './locale.js';
 import { prepareOneCharacterBoxes, wireOneCharacterBox } from './onecharacterbox.js';
-import { PanelView } from './panelview.js';
+import { useActionFailedText } from './failure.js';
+import { applyOperations } from './operations.js';
+import { panelOperations, PanelView } from './panelview.js';
 import { PrintWorking } from './printworking.js';
 import { usePixelRule } from './twips.js';
 import { WindowView } from './windowview.js';
@@ -45,6 +47,7 @@ class ExercisePage {
         this.screen = document.getElementById('screen');
         this.panelArea = document.getElementById('panels') ?? document.body;
         this.page = JSON.parse(core.pageDescription());
+        useActionFailedText(this.page.actionFailed);
         this.fit = fit;
         this.printWorking = new PrintWorking(document.getElementById('print-working'));
         this.announcer = new Announcer(document.getElementById('announcer'));
@@ -153,61 +156,25 @@ class ExercisePage {
     }
 
     apply(operations, fromKeyboard = false) {
-        for (const operation of operations) {
-            switch (operation.op) {
-            case 'setText':
-                this.view(operation.window)?.setText(operation.control, operation.text);
-                break;
-            case 'setDescription':
-                this.view(operation.window)?.setDescription(operation.control, operation.text);
-                break;
-            case 'setShown':
-                this.view(operation.window)?.setShown(operation.control, operation.shown);
-                break;
-            case 'setEnabled':
-                this.panels.get(operation.window)?.setEnabled(operation.control, operation.enabled);
-                break;
-            case 'setInvalid':
-                this.view(operation.window)?.setInvalid?.(operation.control, operation.invalid);
-                break;
-            case 'setClientWidth':
-                this.windows.get(operation.window)?.setClientWidth(operation.twips);
-                break;
-            case 'showWindow':
-                this.showWindow(operation.window, fromKeyboard);
-                break;
-            case 'openDialog':
-                this.openDialog(operation.dialog);
-                break;
-            case 'announce':
-                this.announcer.announce(operation.text);
-                break;
-            case 'showWorking': {
+        applyOperations(operations, {
+            // Windows and panels alike have captions, descriptions and
+            // elements shown or hidden.
+            ...panelOperations((name) => this.view(name)),
+            setClientWidth: ({ window, twips }) => this.windows.get(window)?.setClientWidth(twips),
+            showWindow: ({ window }) => this.showWindow(window, fromKeyboard),
+            openDialog: ({ dialog }) => this.openDialog(dialog),
+            announce: ({ text }) => this.announcer.announce(text),
+            showWorking: (operation) => {
                 const view = this.windows.get(operation.window);
                 view?.showWorking(operation);
                 this.printWorking.show(operation.heading, view?.shownWorkings() ?? []);
-                break;
-            }
-            case 'setList':
-                this.panels.get(operation.window)?.setList(operation.control, operation.items);
-                break;
-            case 'setPicture':
-                this.panels.get(operation.window)?.setPicture(operation.control,
-                    operation.accessibleName, operation.drawing);
-                break;
-            case 'setAddress':
-                // The address follows what the learner sees, adding no entry
-                // to the history.
-                history.replaceState(history.state, '',
-                    operation.fragment || `${location.pathname}${location.search}`);
-                break;
-            case 'copyText':
-                this.copy(operation);
-                break;
-            default:
-                break; // a kind this page does not draw
-            }
-        }
+            },
+            // The address follows what the learner sees, adding no entry to
+            // the history.
+            setAddress: ({ fragment }) => history.replaceState(history.state, '',
+                fragment || `${location.pathname}${location.search}`),
+            copyText: (operation) => this.copy(operation),
+        });
     }
 
     // The browser may refuse the clipboard: the core is told what came of it.

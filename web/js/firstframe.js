@@ -51,8 +51,10 @@ function firstFrameView(element) {
 // that frame makes anyway, and the frame is painted at the scale found.
 windowFit.then((fit) => requestAnimationFrame(() => {
     const mainFrame = document.querySelector('.window.first-frame');
-    if (mainFrame)
+    if (mainFrame) {
         fit.follow(firstFrameView(mainFrame));
+        mainFrame.dataset.fitted = '';
+    }
 }));
 
 // The hints for the core and the page's modules, which the build holds back

@@ -4,6 +4,7 @@
 // The page's entry. The exercise's own modules are asked for only once the
 // first frame is drawn, so that fetching and compiling them never competes
 // with it.
+import './failure.js';
 import { firstFrameDrawn } from './firstframe.js';
 
 await firstFrameDrawn();

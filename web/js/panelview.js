@@ -204,36 +204,6 @@ export class PanelView {
         return element;
     }
 
-    // An operation of the core (exercise/json.md) for an element of this
-    // panel, for a page that draws panels only; other kinds are left alone.
-    apply(operation) {
-        switch (operation.op) {
-        case 'setText':
-            this.setText(operation.control, operation.text);
-            break;
-        case 'setDescription':
-            this.setDescription(operation.control, operation.text);
-            break;
-        case 'setShown':
-            this.setShown(operation.control, operation.shown);
-            break;
-        case 'setEnabled':
-            this.setEnabled(operation.control, operation.enabled);
-            break;
-        case 'setInvalid':
-            this.setInvalid(operation.control, operation.invalid);
-            break;
-        case 'setList':
-            this.setList(operation.control, operation.items);
-            break;
-        case 'setPicture':
-            this.setPicture(operation.control, operation.accessibleName, operation.drawing);
-            break;
-        default:
-            break;
-        }
-    }
-
     setText(name, text) {
         const element = this.control(name);
         if (element.type === 'checkbox')
@@ -274,4 +244,21 @@ export class PanelView {
         svg.setAttribute('aria-label', accessibleName);
         svg.replaceChildren(...drawing.shapes.map(shapeElement).filter(Boolean));
     }
+}
+
+// The handlers (operations.js) of the kinds a panel draws, each for the
+// view that viewOf(window) gives: none for a panel not drawn (yet), which
+// shows what it stands at when it is attached.
+export function panelOperations(viewOf) {
+    return {
+        setText: ({ window, control, text }) => viewOf(window)?.setText(control, text),
+        setDescription: ({ window, control, text }) =>
+            viewOf(window)?.setDescription(control, text),
+        setShown: ({ window, control, shown }) => viewOf(window)?.setShown(control, shown),
+        setEnabled: ({ window, control, enabled }) => viewOf(window)?.setEnabled(control, enabled),
+        setInvalid: ({ window, control, invalid }) => viewOf(window)?.setInvalid(control, invalid),
+        setList: ({ window, control, items }) => viewOf(window)?.setList(control, items),
+        setPicture: ({ window, control, accessibleName, drawing }) =>
+            viewOf(window)?.setPicture(control, accessibleName, drawing),
+    };
 }

@@ -3,6 +3,7 @@
 
 // The single file's start: its fragment chooses the page it shows, the
 // exercise or the teacher's, and a link to the other page opens it afresh.
+import './failure.js';
 import { pageOfFragment } from './pages.js';
 import { keepLaunchPage } from './scormpackage.js';
 

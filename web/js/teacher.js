@@ -4,9 +4,11 @@
 // The teacher's page: its panels, drawn from the core's descriptions as the
 // exercise's page draws its own, and laid out for printing by the style.
 import createCore from '../core/zadacha2core.js';
+import { useActionFailedText } from './failure.js';
 import { decimalSeparator } from './locale.js';
+import { applyOperations, leftAlone } from './operations.js';
 import { exerciseAddress } from './pages.js';
-import { PanelView } from './panelview.js';
+import { panelOperations, PanelView } from './panelview.js';
 import { savePackage } from './scormpackage.js';
 
 // The seed the sheet starts with, as a decimal text; the teacher may type
@@ -18,7 +20,9 @@ function freshSeed() {
 class TeacherPage {
     constructor(core) {
         // The single file's title is the exercise's until this page is shown.
-        document.title = JSON.parse(core.pageDescription()).teacherTitle;
+        const texts = JSON.parse(core.pageDescription());
+        document.title = texts.teacherTitle;
+        useActionFailedText(texts.actionFailed);
         this.core = core;
         this.exercise = new core.Exercise();
         this.panels = new Map();
@@ -43,12 +47,11 @@ class TeacherPage {
     // The operations for this page's panels; those for the windows, which
     // this page does not draw, are left alone.
     apply(operations) {
-        for (const operation of operations) {
-            if (operation.op === 'savePackage')
-                savePackage(this.core, operation);
-            else
-                this.panels.get(operation.window)?.apply(operation);
-        }
+        this.handlers ??= { ...panelOperations((name) => this.panels.get(name)),
+            savePackage: (operation) => savePackage(this.core, operation),
+            ...leftAlone('setClientWidth', 'showWindow', 'openDialog', 'announce', 'showWorking',
+                'setAddress', 'copyText') };
+        applyOperations(operations, this.handlers);
     }
 }
 
