@@ -130,6 +130,14 @@ for (const [edition, base] of [['the site', '/'], ['the single file', singleAddr
             for (const box of inputBoxes)
                 await expect(control(page, 'Form1', box)).toHaveValue('');
         }
+        // A fragment longer than any link, a pasted page: not read, and out of the address.
+        await page.goto('about:blank');
+        await page.goto(`${base}#urn=2-1-0-3-9-4&seed=${'9'.repeat(1_900_000)}`);
+        await page.locator('html[data-ready]').waitFor();
+        console.log(`figure: ${edition} ready ${Math.round(await page.evaluate(() => performance.now()))} ms`
+            + ' after a 1.9 MB fragment');
+        await expect(control(page, 'Form1', 'Text1')).toHaveValue('');
+        expect(new URL(page.url()).hash).toBe('');
         expect(errors).toEqual([]);
     });
 }
