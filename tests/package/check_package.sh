@@ -78,7 +78,8 @@ for needless in qt6-qpa-plugins qt6-wayland; do
     ! has "$depends" "$needless" || fail "Depends has $needless: $depends"
 done
 [[ $(field Recommends) == qt6-wayland ]] || fail "Recommends: $(field Recommends)"
-[[ $(field Built-Using) =~ ^qt6-translations\ \(=\ [^\)]+\)$ ]] || fail "Built-Using: $(field Built-Using)"
+[[ $(field Built-Using) =~ ^qt6-translations\ \(=\ [^\)]+\),\ fonts-paratype\ \(=\ [^\)]+\)$ ]] \
+    || fail "Built-Using: $(field Built-Using)"
 [[ $(field Section) == education ]] || fail "Section: $(field Section)"
 
 id=local.zadacha2.Zadacha2
