@@ -7,7 +7,8 @@
 # with Debian's nginx and the project's configuration (web/host/zadacha2.conf),
 # in the foreground until Ctrl+C: what `./run web` runs, and what the browser
 # tests and the bench start and end. nginx runs as the user who starts it
-# (under root, its worker as a user who can read the site); its configuration, pid file and temporary files are in a private folder
+# (under root, its worker as a user who can read the site); its
+# configuration, pid file and temporary files are in a private folder
 # that goes when it ends. URN_WEB_LOG_DIR, if set, is where the access log
 # goes (one line per answer: path, status, coding, bytes), else there is none.
 set -euo pipefail
