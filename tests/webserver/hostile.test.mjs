@@ -12,7 +12,7 @@ import assert from 'node:assert/strict';
 import { spawn, spawnSync } from 'node:child_process';
 import {
     cpSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, realpathSync, renameSync, rmSync,
-    symlinkSync, writeFileSync,
+    symlinkSync, truncateSync, writeFileSync,
 } from 'node:fs';
 import { connect, createServer } from 'node:net';
 import { tmpdir } from 'node:os';
@@ -310,9 +310,11 @@ test('more connections than the server can hold, none finishing its headers: ser
 });
 
 test('one client holds at most 64 answers at a time', async () => {
-    // A file far larger than the sockets' buffers, asked for and not read.
+    // A file far larger than the sockets' buffers, asked for and not read;
+    // sparse, so that writing it costs the disk nothing.
     const large = 'large.txt';
-    writeFileSync(join(root, large), Buffer.alloc(64 << 20, 'a'));
+    writeFileSync(join(root, large), '');
+    truncateSync(join(root, large), 64 << 20);
     const stalled = [];
     try {
         for (let i = 0; i < 70; ++i) {
