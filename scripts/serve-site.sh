@@ -76,8 +76,10 @@ access_log="access_log off;"
     && access_log="access_log \"$URN_WEB_LOG_DIR/access.log\" answers;"
 
 # One client (on 127.0.0.1, every client is the same one) may hold 64
-# answers at a time, and has 5 s to send its request's headers: connections
-# that never finish them are closed and their places given back.
+# answers at a time, and has 15 s to send its request's headers:
+# connections that never finish them are closed and their places given
+# back. Chromium closes a connection it opened ahead and left unused after
+# 10 s: a shorter wait could close one under it as it sends its request.
 cat >"$private/nginx.conf" <<EOF
 $user_line
 daemon off;
@@ -97,8 +99,8 @@ http {
     $access_log
     log_not_found off;
     sendfile on;
-    client_header_timeout 5s;
-    client_body_timeout 5s;
+    client_header_timeout 15s;
+    client_body_timeout 15s;
     send_timeout 10s;
     keepalive_timeout 15s;
     reset_timedout_connection on;

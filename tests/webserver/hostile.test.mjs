@@ -273,17 +273,17 @@ function unfinishedHeaders() {
     });
 }
 
-test('connections that never finish their headers are closed within seconds, and the page served meanwhile', async () => {
+test('connections that never finish their headers are closed within 15 s, and the page served meanwhile', async () => {
     const closed = Array.from({ length: 300 }, () => unfinishedHeaders());
     await new Promise((done) => setTimeout(done, 500));
     await assertPageServed();
     const durations = await Promise.all(closed);
-    assert.ok(Math.max(...durations) < 8000, `the last closed after ${Math.max(...durations)} ms`);
+    assert.ok(Math.max(...durations) < 18_000, `the last closed after ${Math.max(...durations)} ms`);
     console.log(`figure: 300 unfinished requests closed after ${Math.round(Math.min(...durations))}`
         + `-${Math.round(Math.max(...durations))} ms`);
 });
 
-test('more connections than the server can hold, none finishing its headers: served again within seconds', async () => {
+test('more connections than the server can hold, none finishing its headers: served again within 15 s', async () => {
     // The server's limit of open files is 1,024: 1,100 take every place.
     const sockets = [];
     for (let i = 0; i < 1100; ++i) {
@@ -295,12 +295,12 @@ test('more connections than the server can hold, none finishing its headers: ser
     const start = Date.now();
     try {
         let answer;
-        while (!answer && Date.now() - start < 15_000) {
+        while (!answer && Date.now() - start < 25_000) {
             answer = await rawRequest('GET / HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n',
                 { timeout: 3000 }).catch(() => undefined);
         }
         assert.equal(answer?.status, 200);
-        assert.ok(Date.now() - start < 10_000, `served after ${Date.now() - start} ms`);
+        assert.ok(Date.now() - start < 20_000, `served after ${Date.now() - start} ms`);
         console.log(`figure: with 1,100 unfinished requests, the page served after ${Date.now() - start} ms`);
     } finally {
         for (const socket of sockets)
