@@ -297,6 +297,7 @@ std::string pageJson(const PageDescription &page)
     json.key("title").value(page.title).key("description").value(page.description);
     json.key("heading").value(page.heading).key("instruction").value(page.instruction);
     json.key("actualSizeSwitch").value(page.actualSizeSwitch);
+    json.key("fontsLicence").value(page.fontsLicence);
     json.key("teacherTitle").value(page.teacherTitle);
     json.key("teacherDescription").value(page.teacherDescription);
     json.key("loadFailed").value(page.loadFailed).key("actionFailed").value(page.actionFailed);

@@ -40,10 +40,16 @@ namespace {
 
 } // namespace
 
+bool fragmentTooLong(std::string_view address)
+{
+    const std::size_t hash = address.find('#');
+    return hash != std::string_view::npos && address.size() - hash > kLongestLinkFragment;
+}
+
 std::optional<UrnLink> parseLink(std::string_view address)
 {
     const std::size_t hash = address.find('#');
-    if (hash == std::string_view::npos)
+    if (hash == std::string_view::npos || fragmentTooLong(address))
         return std::nullopt;
     std::string_view fragment = address.substr(hash + 1);
     if (!fragment.starts_with(kUrnKey))

@@ -6,6 +6,7 @@
 #include "urncounts.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -24,6 +25,13 @@ struct UrnLink {
 // The link in a whole address ("…#urn=…") or a fragment ("#urn=…"); nothing
 // for any other text, which a front end then ignores.
 std::optional<UrnLink> parseLink(std::string_view address);
+
+// The longest fragment that parseLink() reads, in bytes: a link with the
+// largest seed is 42. A longer one (a pasted page) is refused unread.
+inline constexpr std::size_t kLongestLinkFragment = 64;
+
+// Whether the address's fragment, from its "#", is longer than that.
+bool fragmentTooLong(std::string_view address);
 
 // "#urn=…&seed=…", or "#urn=…" without a seed.
 std::string linkFragment(const UrnLink &link);

@@ -15,6 +15,7 @@ struct PageDescription {
     const char *heading;
     const char *instruction; // one paragraph: what to do with the window
     const char *actualSizeSwitch; // the label of the switch to the window's own size
+    const char *fontsLicence; // the single file's line that opens its faces' licence
     const char *teacherTitle; // the teacher's page: its title and description
     const char *teacherDescription;
     // What a page says when it cannot go on: the core did not load (the

@@ -134,6 +134,12 @@ Operations Exercise::start(const StartUp &startUp)
 // the seed; the address then says it in full, seed included.
 void Exercise::fillFromLink(std::string_view address, Operations &operations)
 {
+    // One longer than any link goes from the address, which the browser
+    // would otherwise carry, and the page's link line would show, whole.
+    if (fragmentTooLong(address)) {
+        operations.emplace_back(SetAddress { "" });
+        return;
+    }
     const std::optional<UrnLink> link = parseLink(address);
     if (!link)
         return;

@@ -38,13 +38,14 @@ function accepts(port) {
     });
 }
 
-// Resolves once nginx listens, fails if the script ends first.
+// Resolves once nginx listens, fails if the script ends first. The script
+// says it serves once its own check of the port is over, which binds it too.
 async function listening(child, port, output) {
     const deadline = Date.now() + 10_000;
     while (Date.now() < deadline) {
         if (child.exitCode !== null)
             throw new Error(`serve-site.sh ended with ${child.exitCode}: ${output.join('')}`);
-        if (await accepts(port))
+        if (output.join('').includes('is served at') && await accepts(port))
             return;
         await new Promise((done) => setTimeout(done, 50));
     }

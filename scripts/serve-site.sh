@@ -6,8 +6,9 @@
 # Serves the built web page (FOLDER, e.g. build-web/site) on 127.0.0.1:PORT
 # with Debian's nginx and the project's configuration (web/host/zadacha2.conf),
 # in the foreground until Ctrl+C: what `./run web` runs, and what the browser
-# tests and the bench start and end. nginx runs as the user who starts it;
-# its configuration, pid file and temporary files are in a private folder
+# tests and the bench start and end. nginx runs as the user who starts it
+# (under root, its worker as a user who can read the site); its
+# configuration, pid file and temporary files are in a private folder
 # that goes when it ends. URN_WEB_LOG_DIR, if set, is where the access log
 # goes (one line per answer: path, status, coding, bytes), else there is none.
 set -euo pipefail
@@ -28,27 +29,58 @@ folder=$(cd "$folder" && pwd -P)
     || fail "the port must be a number from 1 to 65535, not \"$port\""
 port=$((10#$port))
 ((port >= 1024 || $(id -u) == 0)) || fail "port $port is below 1024, which only root may use: choose another"
-# A connection that succeeds means another program already listens there.
-if (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null; then
+# Taken: another program listens there, or only holds it (bound, not
+# listening), which a connection would not show. Node binds it as nginx will.
+node=$(command -v node || echo /usr/bin/node)
+[[ -x $node ]] || fail "node is missing: it is in debian-packages.txt (./run web installs it)"
+if ! "$node" -e 'const probe = require("node:net").createServer();
+probe.once("error", () => process.exit(1));
+probe.listen(Number(process.argv[1]), "127.0.0.1", () => probe.close());' "$port"; then
     fail "port $port on 127.0.0.1 is taken by another program: choose another (URN_WEB_PORT=8080 ./run web)"
 fi
 nginx=$(command -v nginx || echo /usr/sbin/nginx)
 [[ -x $nginx ]] || fail "nginx is missing: it is in debian-packages.txt (./run web installs it)"
-brotli=/usr/lib/nginx/modules/ngx_http_brotli_static_module.so
-[[ -f $brotli ]] || fail "nginx's Brotli module is missing: install libnginx-mod-http-brotli-static"
+
+# Started by root, nginx's worker would run as root (or as "nobody", who may
+# not read the folder): it runs as the first user other than root who can
+# read every file of the site: the folder's owner, the user sudo was called
+# by, www-data, nobody. None can: root, and a line that says so.
+user_line=""
+if (($(id -u) == 0)); then
+    worker=""
+    for candidate in "$(stat -c %U "$folder")" "${SUDO_USER:-}" www-data nobody; do
+        [[ -n $candidate && $candidate != root ]] && id -u "$candidate" >/dev/null 2>&1 || continue
+        if runuser -u "$candidate" -- test -r "$folder/index.html" \
+            && [[ -z $(runuser -u "$candidate" -- find "$folder" \( ! -readable -o -type d ! -executable \) -print -quit 2>&1) ]]; then
+            worker=$candidate
+            break
+        fi
+    done
+    if [[ -n $worker ]]; then
+        user_line="user $worker $(id -gn "$worker");"
+    else
+        echo "serve-site: no user but root can read $folder (chmod -R a+rX it): nginx's worker runs as root" >&2
+        user_line="user root $(id -gn root);"
+    fi
+fi
 
 private=$(mktemp -d -t zadacha2-web.XXXXXX)
 trap 'rm -rf "$private"' EXIT
+# The worker goes into it for its temporary files.
+chmod 711 "$private"
+mkdir "$private/snippets"
+cp "$root/web/host/zadacha2.conf" "$root/web/host/zadacha2-headers.conf" "$private/snippets/"
 
-# Root's nginx would hand its workers to "nobody", who may not read the folder.
-user_line=""
-(($(id -u) == 0)) && user_line="user $(id -un) $(id -gn);"
 access_log="access_log off;"
 [[ -n ${URN_WEB_LOG_DIR:-} ]] \
     && access_log="access_log \"$URN_WEB_LOG_DIR/access.log\" answers;"
 
+# One client (on 127.0.0.1, every client is the same one) may hold 64
+# answers at a time, and has 15 s to send its request's headers:
+# connections that never finish them are closed and their places given
+# back. Chromium closes a connection it opened ahead and left unused after
+# 10 s: a shorter wait could close one under it as it sends its request.
 cat >"$private/nginx.conf" <<EOF
-load_module "$brotli";
 $user_line
 daemon off;
 worker_processes 1;
@@ -67,12 +99,20 @@ http {
     $access_log
     log_not_found off;
     sendfile on;
+    client_header_timeout 15s;
+    client_body_timeout 15s;
+    send_timeout 10s;
+    keepalive_timeout 15s;
+    reset_timedout_connection on;
+    limit_conn_zone \$binary_remote_addr zone=clients:1m;
     server {
         listen 127.0.0.1:$port;
         root "$folder";
         index index.html;
+        limit_conn clients 64;
+        include snippets/zadacha2-headers.conf;
         location / {
-            include "$root/web/host/zadacha2.conf";
+            include snippets/zadacha2.conf;
         }
     }
 }

@@ -71,6 +71,8 @@ mistakes=(
     'address-broken|Неверная ссылка на урну «https://example.org/#urn=1-2»: нужны шесть цифр через дефис — белые и черные шары секции 1, затем 2 и 3 (например 2-1-3-0-4-5) — или адрес с #urn=….|https://example.org/#urn=1-2'
     'urn-missing|Отсутствует значение после «--urn».|--urn'
     'urn-and-more|Лишний аргумент «more» — программа принимает только ссылку на урну.|--urn|1-2-3-4-5-6|more'
+    'urn-twice|Параметр «--urn» дан дважды — «1-2-3-4-5-6» и «6-5-4-3-2-1»: программа открывает одну урну.|--urn|1-2-3-4-5-6|--urn|6-5-4-3-2-1'
+    'urn-twice-joined|Параметр «--urn» дан дважды — «1-2-3-4-5-6» и «1-2-3-4-5-6»: программа открывает одну урну.|--urn=1-2-3-4-5-6|--urn|1-2-3-4-5-6'
     'two-addresses|Лишний аргумент «#urn=6-5-4-3-2-1» — программа принимает только ссылку на урну.|#urn=1-2-3-4-5-6|#urn=6-5-4-3-2-1'
     'missing-value|Отсутствует значение после «-platform».|-platform'
     'joined-value|Значение параметра пишется через пробел — «-platform offscreen», а не «-platform=offscreen».|-platform=offscreen'
@@ -97,6 +99,16 @@ for escape in "${escapes[@]}"; do
     [[ $(cat "$out/$name.err") == "zadacha2: $message" && $(wc -l <"$out/$name.err") == 1 ]] \
         || fail "$name: stderr $(cat -A "$out/$name.err")"
 done
+
+# A pasted page as the value: the line shows its first 80 characters.
+long_value=$(printf '7%.0s' $(seq 131000))
+run_case long-value 1 -- --urn "$long_value"
+long_line="zadacha2: Неверная ссылка на урну «${long_value:0:80}…»: нужны шесть цифр через дефис — белые и черные шары секции 1, затем 2 и 3 (например 2-1-3-0-4-5) — или адрес с #urn=…."
+[[ $(cat "$out/long-value.err") == "$long_line" ]] \
+    || fail "a 131,000-character value: $(wc -c <"$out/long-value.err") bytes on stderr: $(head -c 300 "$out/long-value.err")"
+run_case long-argument 1 -- "x$long_value"
+[[ $(cat "$out/long-argument.err") == "zadacha2: Лишний аргумент «x${long_value:0:79}…» — программа принимает только ссылку на урну." ]] \
+    || fail "a 131,001-character argument: $(wc -c <"$out/long-argument.err") bytes on stderr"
 
 # No display: none named, and one named where no server listens. A good
 # link to an urn goes as far as the display too.

@@ -24,6 +24,7 @@ private slots:
     void parse();
     void startFillsTheBoxes();
     void brokenLinkIgnored();
+    void overlongFragmentRefused();
     void addressFollowsTheCounts();
     void copyButton();
 };
@@ -108,6 +109,21 @@ void TestLink::parse_data()
     bad("seed first", "#seed=5&urn=1-2-3-4-5-6");
     bad("upper case key", "#URN=1-2-3-4-5-6");
     bad("percent-encoded", "#urn=1%2D2-3-4-5-6");
+
+    // The longest fragment read, and one byte more (the seed's leading zeros).
+    const std::string seedKey = "#urn=1-2-3-4-5-6&seed=";
+    const std::string longest
+        = seedKey + std::string(exercise::kLongestLinkFragment - seedKey.size() - 1, '0') + '7';
+    const std::string tooLong = seedKey + '0' + longest.substr(seedKey.size());
+    const std::string longAddress = "https://example.org/" + std::string(100'000, 'a') + "/";
+    QTest::newRow("longest fragment") << longest << true << QString("123456") << QString("7")
+                                      << std::string("#urn=1-2-3-4-5-6&seed=7");
+    QTest::newRow("long address before it")
+        << longAddress + longest << true << QString("123456") << QString("7")
+        << std::string("#urn=1-2-3-4-5-6&seed=7");
+    QTest::newRow("a byte too long") << tooLong << false << QString() << QString() << std::string();
+    QTest::newRow("a pasted page") << seedKey + std::string(2'000'000, '0') + '7' << false
+                                   << QString() << QString() << std::string();
 }
 
 void TestLink::parse()
@@ -174,6 +190,23 @@ void TestLink::brokenLinkIgnored()
         QCOMPARE(ex.counts().White1, 0.0);
         QCOMPARE(ex.seed(), std::uint64_t(5));
     }
+}
+
+// A fragment longer than any link is not read, and goes from the address.
+void TestLink::overlongFragmentRefused()
+{
+    const exercise::Operations plain = exercise::Exercise().start({ .seed = 5 });
+    exercise::Exercise ex;
+    const exercise::Operations operations = ex.start({ .address
+        = "https://example.org/z/#urn=1-2-3-4-5-6&seed=" + std::string(2'000'000, '0') + '7',
+        .seed = 5 });
+    QCOMPARE(operations.size(), plain.size() + 1);
+    const auto addresses = allOf<exercise::SetAddress>(operations);
+    QCOMPARE(addresses.size(), std::size_t(1));
+    QCOMPARE(addresses.front().fragment, std::string());
+    QCOMPARE(ex.counts().White1, 0.0);
+    QCOMPARE(ex.seed(), std::uint64_t(5));
+    QCOMPARE(ex.linkAddress(), std::string("https://example.org/z/"));
 }
 
 // Each change of a count moves the address once; a change that leaves the

@@ -78,7 +78,9 @@ for needless in qt6-qpa-plugins qt6-wayland; do
     ! has "$depends" "$needless" || fail "Depends has $needless: $depends"
 done
 [[ $(field Recommends) == qt6-wayland ]] || fail "Recommends: $(field Recommends)"
-[[ $(field Built-Using) =~ ^qt6-translations\ \(=\ [^\)]+\)$ ]] || fail "Built-Using: $(field Built-Using)"
+# The sources of what the program and the single file embed, as dpkg sorts them.
+[[ $(field Built-Using) =~ ^fonts-paratype\ \(=\ [^\)]+\),\ qt6-translations\ \(=\ [^\)]+\)$ ]] \
+    || fail "Built-Using: $(field Built-Using)"
 [[ $(field Section) == education ]] || fail "Section: $(field Section)"
 
 id=local.zadacha2.Zadacha2

@@ -80,6 +80,22 @@ test('the single file keeps the page\'s policy', async ({ page }) => {
     expect(errors.filter((e) => !e.includes('Content Security Policy'))).toEqual([]);
 });
 
+// The faces it carries come with their licence, as it asks, to be read in
+// the file itself: a line at its foot opens it.
+test('the single file shows the licence of its faces', async ({ page }) => {
+    const { errors } = await open(page, singleAddress);
+    const texts = JSON.parse(core.pageDescription());
+    const licence = readFileSync(join(siteDir, 'fonts/LICENSE-ParaType.txt'), 'utf8');
+    expect(licence).toContain('ParaType');
+    const line = page.locator('footer summary');
+    await expect(line).toHaveText(texts.fontsLicence);
+    await expect(page.locator('footer pre')).toBeHidden();
+    await line.click();
+    await expect(page.locator('footer pre')).toBeVisible();
+    expect(await page.locator('footer pre').textContent()).toBe(licence);
+    expect(errors).toEqual([]);
+});
+
 test('the single file by file:// does the typical event and asks for nothing', async ({ page }) => {
     const { requests, errors } = await open(page, singleAddress);
     await control(page, 'Form1', 'Text3').pressSequentially('2');
@@ -130,6 +146,14 @@ for (const [edition, base] of [['the site', '/'], ['the single file', singleAddr
             for (const box of inputBoxes)
                 await expect(control(page, 'Form1', box)).toHaveValue('');
         }
+        // A fragment longer than any link, a pasted page: not read, and out of the address.
+        await page.goto('about:blank');
+        await page.goto(`${base}#urn=2-1-0-3-9-4&seed=${'9'.repeat(1_900_000)}`);
+        await page.locator('html[data-ready]').waitFor();
+        console.log(`figure: ${edition} ready ${Math.round(await page.evaluate(() => performance.now()))} ms`
+            + ' after a 1.9 MB fragment');
+        await expect(control(page, 'Form1', 'Text1')).toHaveValue('');
+        expect(new URL(page.url()).hash).toBe('');
         expect(errors).toEqual([]);
     });
 }

@@ -3,7 +3,7 @@
 //
 // The page offline and private, in Chromium: it works with the network gone
 // after one visit, a new site (a new release or a rebuild of the same one)
-// replaces the old one on the next visit, the origin's other caches are
+// is fetched on the next visit and shown from the one after, the origin's other caches are
 // left alone, another address of the site is not the page, a
 // whole session asks nothing of any other origin and leaves nothing on the
 // device but the service worker's cache, and its Content-Security-Policy
@@ -150,7 +150,7 @@ function rebuild(folder, newRelease)
 const updateCheck = { timeout: 20_000 };
 
 for (const [change, newRelease] of [['a new release', `${release}.next`], ['a rebuild of the same release', release]]) {
-    test(`${change} replaces the old site on the next visit`, async ({ context, page }) => {
+    test(`${change} is fetched on the next visit and shown from the one after`, async ({ context, page }) => {
         await withSiteCopy([], async (folder, address) => {
             await page.goto(address);
             await serviceWorkerInControl(page);
@@ -160,8 +160,13 @@ for (const [change, newRelease] of [['a new release', `${release}.next`], ['a re
             rebuild(folder, newRelease);
             const newCache = cacheOf(folder, address);
             expect(newCache).not.toBe(oldCache);
+            // The next visit is the old page, from the cache, while the
+            // browser finds the new worker, which copies the new site.
+            const visit = Date.now();
             await page.goto(address);
+            await expect(page.locator('meta[name="release"]')).toHaveCount(0);
             await expect.poll(() => cacheNames(page), updateCheck).toEqual([newCache]);
+            console.log(`figure: ${change}: the new site copied ${Date.now() - visit} ms after the next visit began`);
             await context.setOffline(true);
             await page.reload();
             await expect(page.locator('meta[name="release"]')).toHaveAttribute('content', 'next');

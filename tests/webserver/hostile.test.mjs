@@ -3,15 +3,16 @@
 //
 // The server of `./run web` (serve-site.sh: nginx with the shipped
 // configuration) against what an attacker or an unlucky teacher sends:
-// malformed requests, traversal, links and hidden files, a thousand
+// malformed requests, traversal, links, hidden and backup files, a thousand
 // aborted downloads under the usual limit of open files, files replaced
-// while twenty clients ask for them, bad ports. After each the page is
-// still served.
+// while twenty clients ask for them, connections that never finish their
+// headers or never read their answer, bad ports. After each the page is
+// still served, and every answer carries the policy headers.
 import assert from 'node:assert/strict';
-import { spawnSync } from 'node:child_process';
+import { spawn, spawnSync } from 'node:child_process';
 import {
     cpSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, realpathSync, renameSync, rmSync,
-    symlinkSync, writeFileSync,
+    symlinkSync, truncateSync, writeFileSync,
 } from 'node:fs';
 import { connect, createServer } from 'node:net';
 import { tmpdir } from 'node:os';
@@ -41,6 +42,12 @@ writeFileSync(join(root, 'zadacha2', '.env'), secret);
 symlinkSync(outside, join(root, 'outside-link'));
 symlinkSync(join(outside, 'secret.txt'), join(root, 'linked.txt'));
 symlinkSync(join(outside, 'secret.txt'), join(root, 'fonts', 'linked.woff2'));
+// An editor's and a package tool's backups of the site's files.
+const backups = ['index.html~', 'index.html.~1~', '#index.html#', 'js/#main.js#', 'index.html.bak',
+    'style.css.orig', 'js/main.js.swp', 'sw.js.old', 'index.html.save', 'index.html.tmp',
+    'index.html.dpkg-old', 'fonts/fonts.css.BAK'];
+for (const backup of backups)
+    writeFileSync(join(root, backup), secret);
 mkdirSync(join(root, '%41'));
 writeFileSync(join(root, '%41', 'index.html'), 'decoded once');
 const page = readFileSync(join(root, 'index.html'));
@@ -105,6 +112,8 @@ const hostileRequests = [
     ['a version control folder', 'GET /.git/config HTTP/1.1', [404]],
     ['a hidden file in a sub-folder', 'GET /zadacha2/.env HTTP/1.1', [404]],
     ['an escaped hidden file', 'GET /%2ehidden.txt HTTP/1.1', [404]],
+    ...backups.map((backup) => [`a backup, ${backup}`, `GET /${encodeURI(backup).replace(/#/g, '%23')} HTTP/1.1`, [404]]),
+    ['a compressed copy by its own name', 'GET /index.html.br HTTP/1.1', [404]],
     ['a link to a folder out of the site', 'GET /outside-link/secret.txt HTTP/1.1', [403, 404]],
     ['a link to a file out of the site', 'GET /linked.txt HTTP/1.1', [403, 404]],
     ['a link among the fonts', 'GET /fonts/linked.woff2 HTTP/1.1', [403, 404]],
@@ -190,6 +199,148 @@ describe('what is served as asked', () => {
             assert.match(headers['content-security-policy'], /frame-ancestors 'none'$/, file);
         }
     });
+});
+
+// The headers that every answer carries, errors included, and no version
+// of the server in its headers or its page.
+function assertPolicyHeaders({ headers, body }, what) {
+    assert.equal(headers['cache-control'], 'no-cache', what);
+    assert.equal(headers['x-content-type-options'], 'nosniff', what);
+    assert.equal(headers['referrer-policy'], 'no-referrer', what);
+    assert.equal(headers['cross-origin-opener-policy'], 'same-origin', what);
+    assert.match(headers['content-security-policy'] ?? '', /frame-ancestors 'none'$/, what);
+    assert.equal(headers.server, 'nginx', what);
+    assert.doesNotMatch(body.toString('latin1'), /nginx\/[0-9]/, what);
+}
+
+describe('every answer has the policy headers and no version', () => {
+    // [what, request line, status]: the first ones answered before a location is chosen.
+    const answers = [
+        ['an escape that is no hexadecimal', 'GET /%zz HTTP/1.1', 400],
+        ['TRACE', 'TRACE / HTTP/1.1', 405],
+        ['a target too long', `GET /${'a'.repeat(10_000)} HTTP/1.1`, 414],
+        ['a version of HTTP that is not 1', 'GET / HTTP/3.0', 505],
+        ['a header too long', `GET / HTTP/1.1\r\nX-Long: ${'a'.repeat(70_000)}`, 400],
+        ['a file that is not there', 'GET /nothing.html HTTP/1.1', 404],
+        ['a hidden file', 'GET /.hidden.txt HTTP/1.1', 404],
+        ['a folder listing', 'GET /fonts/ HTTP/1.1', 403],
+        ['another method', 'POST / HTTP/1.1', 405],
+        ['a folder without its slash', 'GET /zadacha2 HTTP/1.1', 301],
+        ['the page', 'GET / HTTP/1.1', 200],
+        ['the page\'s Brotli copy', 'GET /index.html HTTP/1.1\r\nAccept-Encoding: br', 200],
+    ];
+    for (const [what, line, status] of answers) {
+        test(what, async () => {
+            const answer = await rawRequest(`${line}\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n`);
+            assert.equal(answer.status, status);
+            assertPolicyHeaders(answer, what);
+        });
+    }
+});
+
+test('the Brotli copy every time, whatever was asked before', async () => {
+    const copies = readdirSync(root, { recursive: true }).filter((file) => file.endsWith('.br'))
+        .map((file) => file.slice(0, -3)).filter((file) => !file.startsWith('zadacha2/'));
+    assert.ok(copies.includes('index.html'));
+    const others = ['/', '/nothing', '/js/', '/fonts/', '/zadacha2', '/%2541/', '/.git/config'];
+    let sent = 0;
+    for (let round = 0; round < 5; ++round) {
+        for (const [i, file] of copies.entries()) {
+            await get(others[(i + round) % others.length], 'Accept-Encoding: br\r\n');
+            const answer = await get(`/${file}`, 'Accept-Encoding: gzip, deflate, br\r\n');
+            assert.equal(answer.headers['content-encoding'], 'br', file);
+            assert.deepEqual(answer.body, readFileSync(join(root, `${file}.br`)), file);
+            assert.equal(answer.headers.vary, 'Accept-Encoding', file);
+            ++sent;
+        }
+    }
+    const page = await get('/', 'Accept-Encoding: br\r\n');
+    assert.equal(page.headers['content-encoding'], 'br');
+    assert.equal(page.headers['content-type'], 'text/html; charset=utf-8');
+    console.log(`figure: ${sent} Brotli copies asked for after another request, ${sent} sent`);
+});
+
+// A connection that sends part of its headers and no more, until the
+// server closes it: how long that took, in ms.
+function unfinishedHeaders() {
+    return new Promise((done, failed) => {
+        const socket = connect(server.port, '127.0.0.1');
+        const start = performance.now();
+        // Closed, or reset (the server frees a timed-out connection at once).
+        socket.on('error', (error) => (error.code === 'ECONNRESET' ? undefined : failed(error)));
+        socket.on('close', () => done(performance.now() - start));
+        socket.on('connect', () => socket.write('GET / HTTP/1.1\r\nHost: 127.0.0.1\r\n'));
+    });
+}
+
+test('connections that never finish their headers are closed within 15 s, and the page served meanwhile', async () => {
+    const closed = Array.from({ length: 300 }, () => unfinishedHeaders());
+    await new Promise((done) => setTimeout(done, 500));
+    await assertPageServed();
+    const durations = await Promise.all(closed);
+    assert.ok(Math.max(...durations) < 18_000, `the last closed after ${Math.max(...durations)} ms`);
+    console.log(`figure: 300 unfinished requests closed after ${Math.round(Math.min(...durations))}`
+        + `-${Math.round(Math.max(...durations))} ms`);
+});
+
+test('more connections than the server can hold, none finishing its headers: served again within 15 s', async () => {
+    // The server's limit of open files is 1,024: 1,100 take every place.
+    const sockets = [];
+    for (let i = 0; i < 1100; ++i) {
+        const socket = connect(server.port, '127.0.0.1');
+        socket.on('error', () => {});
+        socket.on('connect', () => socket.write('GET / HTTP/1.1\r\n'));
+        sockets.push(socket);
+    }
+    const start = Date.now();
+    try {
+        let answer;
+        while (!answer && Date.now() - start < 25_000) {
+            answer = await rawRequest('GET / HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n',
+                { timeout: 3000 }).catch(() => undefined);
+        }
+        assert.equal(answer?.status, 200);
+        assert.ok(Date.now() - start < 20_000, `served after ${Date.now() - start} ms`);
+        console.log(`figure: with 1,100 unfinished requests, the page served after ${Date.now() - start} ms`);
+    } finally {
+        for (const socket of sockets)
+            socket.destroy();
+    }
+    await assertPageServed();
+});
+
+test('one client holds at most 64 answers at a time', async () => {
+    // A file far larger than the sockets' buffers, asked for and not read;
+    // sparse, so that writing it costs the disk nothing.
+    const large = 'large.txt';
+    writeFileSync(join(root, large), '');
+    truncateSync(join(root, large), 64 << 20);
+    const stalled = [];
+    try {
+        for (let i = 0; i < 70; ++i) {
+            const socket = connect(server.port, '127.0.0.1');
+            socket.on('error', () => {});
+            const head = new Promise((done) => socket.once('data', (chunk) => {
+                socket.pause();
+                done(Number(chunk.toString('latin1').split(' ')[1]));
+            }));
+            socket.write(`GET /${large} HTTP/1.1\r\nHost: 127.0.0.1\r\nAccept-Encoding: identity\r\n\r\n`);
+            stalled.push({ socket, head });
+        }
+        const statuses = await Promise.all(stalled.map(({ head }) => head));
+        assert.equal(statuses.filter((status) => status === 200).length, 64);
+        assert.equal(statuses.filter((status) => status === 503).length, 6);
+        const refused = await get('/');
+        assert.equal(refused.status, 503);
+        assertPolicyHeaders(refused, 'the refusal');
+    } finally {
+        for (const { socket } of stalled)
+            socket.destroy();
+        rmSync(join(root, large));
+    }
+    for (let wait = 0; wait < 50 && (await get('/')).status !== 200; ++wait)
+        await new Promise((done) => setTimeout(done, 100));
+    await assertPageServed();
 });
 
 // The descriptors the server's worker holds now.
@@ -310,5 +461,76 @@ describe('a bad port is one line', () => {
         }
     });
 
+    test('a port that another program holds without listening', async () => {
+        const port = await freePort();
+        // Bound and never listening: no connection reaches it, nginx cannot bind it.
+        const holder = spawn('python3', ['-c', `import socket, sys, time
+s = socket.socket()
+s.bind(("127.0.0.1", ${port}))
+print("bound", flush=True)
+time.sleep(60)`], { stdio: ['ignore', 'pipe', 'inherit'] });
+        try {
+            await new Promise((done) => holder.stdout.once('data', done));
+            const result = run(String(port));
+            assert.equal(result.status, 2);
+            assert.equal(result.stdout, '');
+            assert.match(result.stderr, new RegExp(`^serve-site: port ${port} on 127.0.0.1 is taken[^\\n]+\\n$`));
+        } finally {
+            holder.kill();
+        }
+    });
+
     test('the server of the tests still serves the page', assertPageServed);
+});
+
+// The user of the worker process of a server started by this test.
+function workerUser(pid) {
+    const [master] = readFileSync(`/proc/${pid}/task/${pid}/children`, 'utf8').trim().split(/\s+/);
+    const [worker] = readFileSync(`/proc/${master}/task/${master}/children`, 'utf8').trim().split(/\s+/);
+    return Number(readFileSync(`/proc/${worker}/status`, 'utf8').match(/^Uid:\s+(\d+)/m)[1]);
+}
+
+describe('the worker runs as a user who can read the site, and not as root', () => {
+    const uid = process.getuid();
+    test(uid === 0 ? 'under root: another user, who can read it' : 'the user who started it', async () => {
+        const readable = realpathSync(mkdtempSync(join(tmpdir(), 'zadacha2-readable-')));
+        try {
+            cpSync(siteDir, join(readable, 'site'), { recursive: true });
+            spawnSync('chmod', ['-R', 'a+rX', readable]);
+            const other = await serveSite(join(readable, 'site'));
+            try {
+                const user = workerUser(other.pid);
+                if (uid === 0)
+                    assert.notEqual(user, 0);
+                else
+                    assert.equal(user, uid);
+                const answer = await fetch(other.address);
+                assert.equal(answer.status, 200);
+                assert.deepEqual(Buffer.from(await answer.arrayBuffer()), page);
+                assert.deepEqual(other.output.filter((line) => line.startsWith('serve-site:')), []);
+                console.log(`figure: started by uid ${uid}, the worker runs as uid ${user}`);
+            } finally {
+                await other.close();
+            }
+        } finally {
+            rmSync(readable, { recursive: true, force: true });
+        }
+    });
+
+    test('under root, a site that only root can read: root, and a line that says so', { skip: uid !== 0 }, async () => {
+        const closed = realpathSync(mkdtempSync(join(tmpdir(), 'zadacha2-closed-')));
+        try {
+            cpSync(siteDir, join(closed, 'site'), { recursive: true });
+            const other = await serveSite(join(closed, 'site'));
+            try {
+                assert.equal(workerUser(other.pid), 0);
+                assert.match(other.output.join(''), /^serve-site: no user but root can read [^\n]+\n/m);
+                assert.equal((await fetch(other.address)).status, 200);
+            } finally {
+                await other.close();
+            }
+        } finally {
+            rmSync(closed, { recursive: true, force: true });
+        }
+    });
 });

@@ -117,7 +117,9 @@ std::optional<QString> linkGiven(const QCommandLineParser &parser)
 {
     const QStringList positional = parser.positionalArguments();
     if (parser.isSet(kUrnOption))
-        return positional.isEmpty() ? std::optional(parser.value(kUrnOption)) : std::nullopt;
+        return positional.isEmpty() && parser.values(kUrnOption).size() == 1
+            ? std::optional(parser.value(kUrnOption))
+            : std::nullopt;
     if (positional.size() == 1 && isAddressArgument(positional.constFirst()))
         return positional.constFirst();
     return std::nullopt;
@@ -152,14 +154,22 @@ constexpr Escape kEscapes[] = {
     { U'\x1b', "\\e" },
 };
 
+// How much of an argument an error line shows: enough to recognise it, and
+// a line that still reads when the argument is a whole pasted page.
+constexpr qsizetype kMostShown = 80;
+
 // An argument as an error line shows it: on one line, its characters that
 // show nothing (a newline, ESC, a bidirectional mark) and the backslash
 // written as escapes, so that a terminal neither breaks the line nor takes
-// them as its own commands.
+// them as its own commands; past kMostShown characters, cut with "…".
 QString shown(const QString &argument)
 {
     QString text;
     for (const char32_t character : argument.toUcs4()) {
+        if (text.size() >= kMostShown) {
+            text += u'…';
+            break;
+        }
         const auto escape = std::find_if(std::begin(kEscapes), std::end(kEscapes),
             [&](const Escape &e) { return e.character == character; });
         if (escape != std::end(kEscapes)) {
@@ -254,6 +264,14 @@ Outcome handleBeforeStart(int argc, char *argv[])
         return exitWith(0);
     }
     // A link given, by --urn or as an address, that does not read as one.
+    if (const QStringList links = parser.values(kUrnOption); links.size() > 1) {
+        print(program
+                + QStringLiteral(": Параметр «--urn» дан дважды — «%1» и «%2»: программа"
+                                 " открывает одну урну.\n")
+                      .arg(shown(links.at(0)), shown(links.at(1))),
+            stderr);
+        return exitWith(1);
+    }
     const QStringList positional = parser.positionalArguments();
     const bool addressFirst = !parser.isSet(kUrnOption) && !positional.isEmpty()
         && positional.constFirst().contains(u'#');
