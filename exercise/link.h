@@ -25,6 +25,21 @@ struct UrnLink {
 // for any other text, which a front end then ignores.
 std::optional<UrnLink> parseLink(std::string_view address);
 
+// A fragment that begins as a link, read as far as it goes: its counts if
+// they read, its seed if it reads; seedBroken when "&seed=" or anything else
+// follows the counts and is not a seed.
+struct LinkReading {
+    bool isLink = false; // the fragment begins with "urn="
+    std::optional<std::array<int, 6>> counts;
+    std::optional<std::uint64_t> seed;
+    bool seedBroken = false;
+};
+LinkReading readLink(std::string_view address);
+
+// What was wrong with a link, in one line beginning "Ссылка", and what the
+// page did instead; "" for a link that reads, or for no link at all.
+std::string linkRemark(const LinkReading &reading);
+
 // "#urn=…&seed=…", or "#urn=…" without a seed.
 std::string linkFragment(const UrnLink &link);
 
@@ -37,5 +52,22 @@ std::optional<std::uint64_t> parseDecimal(std::string_view text);
 
 // The address before its fragment: what a link to an urn is added to.
 std::string_view addressWithoutFragment(std::string_view address);
+
+// An address of a file on this computer ("file:…"), which opens nowhere else.
+bool isFileAddress(std::string_view address);
+
+// "Числа шаров: 2-1-0-0-3-4": the counts to type by hand, which work
+// anywhere.
+std::string countsLine(const std::array<int, 6> &counts);
+
+// Said beside a link to a file: it opens only where the file lies.
+inline constexpr const char *kOnlyOnThisComputer
+    = "Эта ссылка ведет к файлу на диске и откроется только на этом компьютере. "
+      "Ученику дайте числа шаров или, если у него есть свой файл задачи, ссылку после "
+      "имени файла:";
+
+// The last part of the address's path, as written in it ("zadacha2.html"):
+// what a link is added to in a copy of the same file elsewhere.
+std::string_view fileNameOf(std::string_view address);
 
 } // namespace exercise

@@ -116,6 +116,41 @@ struct SetPicture {
     Drawing drawing;
 };
 
+// One slip of a class set, to hand to a learner: its title, the task, the
+// urn drawn, the link that opens it (a real link on the screen, the whole
+// address on paper), the lines under the link, the blanks to fill in by
+// hand (each a label with a line after it), and the sheet it belongs to.
+struct SetSlip {
+    std::string window, control;
+    std::string title, task;
+    std::string pictureName; // the drawing's text alternative
+    Drawing drawing;
+    std::string link;
+    std::vector<std::string> notes;
+    std::vector<std::string> blanks;
+    std::string sheet;
+};
+
+// A table: a heading line above its columns' names, repeated on every page
+// it runs over on paper, then its rows, each a text per column.
+struct SetTable {
+    std::string window, control;
+    std::string heading;
+    std::vector<std::string> columns;
+    std::vector<std::vector<std::string>> rows;
+};
+
+// A field marked as holding what cannot be taken (true), or as good again.
+struct SetInvalid {
+    std::string window, control;
+    bool invalid = true;
+};
+
+// The focus put on a control, for the learner to mend what it holds.
+struct Focus {
+    std::string window, control;
+};
+
 // The page's address fragment ("#…", or "" for none): the link to what the
 // learner sees, kept without adding to the history.
 struct SetAddress {
@@ -131,7 +166,8 @@ struct CopyText {
 };
 
 using Operation = std::variant<SetText, SetDescription, SetShown, SetClientWidth, ShowWindow,
-    OpenDialog, Announce, ShowWorking, SetList, SetPicture, SetAddress, CopyText>;
+    OpenDialog, Announce, ShowWorking, SetList, SetPicture, SetAddress, CopyText, SetSlip, SetTable,
+    SetInvalid, Focus>;
 using Operations = std::vector<Operation>;
 
 } // namespace exercise

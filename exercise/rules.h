@@ -8,6 +8,7 @@
 #include "panels.h"
 #include "urncounts.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -75,6 +76,12 @@ public:
     // panels' rules (a new urn) and for links.
     Operations typeIntoBox(std::string_view box, std::string_view text);
 
+    // The address changed under the front end (another link opened in the
+    // same tab): its urn and seed taken as at the start, freshSeed for a
+    // seed that does not read, and every panel drawn told of it. The
+    // address then says what the window shows.
+    Operations follow(std::string_view address, std::uint64_t freshSeed);
+
     const urn::UrnCounts &counts() const { return m_counts; }
     PanelMode panelMode() const { return m_panelMode; }
     const std::string &shownWindow() const { return m_shownWindow; }
@@ -83,6 +90,9 @@ public:
     // as the page starts) and the whole address to hand out.
     std::string linkFragment() const;
     std::string linkAddress() const;
+    // What was wrong with the last link opened, until the learner's next
+    // event: one line for the link panel, "" when nothing was.
+    const std::string &linkRemark() const { return m_linkRemark; }
     // The address the exercise was started with, without its fragment.
     const std::string &pageAddress() const { return m_pageAddress; }
     // The decimal separator of the event being handled.
@@ -93,7 +103,8 @@ private:
     Operations pressInMainWindow(std::string_view button);
     Operations pressInHelpWindow(std::string_view button);
     Operations dispatch(const Event &event);
-    void fillFromLink(std::string_view address, Operations &operations);
+    void fillFromLink(
+        std::string_view address, std::uint64_t freshSeed, Operations &operations);
     Operations setPanelMode(PanelMode mode);
     void countsChanged(Operations &operations);
     PanelRules *panelNamed(std::string_view name);
@@ -103,6 +114,10 @@ private:
     std::string m_shownWindow;
     std::uint64_t m_seed = 0;
     std::string m_pageAddress;
+    std::string m_linkRemark;
+    // Which boxes hold a text: an urn of zeros typed is a link, empty boxes
+    // are none.
+    std::array<bool, 6> m_boxFilled {};
     std::string m_decimalSeparator = ",";
     std::vector<std::unique_ptr<PanelRules>> m_panels;
     std::vector<PanelRules *> m_attached; // drawn by the front end

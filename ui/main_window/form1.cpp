@@ -192,6 +192,10 @@ void Form1::apply(const exercise::Operations &operations, windowshowing::ShownBy
                 [](const exercise::SetPicture &) {},
                 [](const exercise::SetAddress &) {},
                 [](const exercise::CopyText &) {},
+                [](const exercise::SetSlip &) {},
+                [](const exercise::SetTable &) {},
+                [](const exercise::SetInvalid &) {},
+                [](const exercise::Focus &) {},
             },
             operation);
     }
