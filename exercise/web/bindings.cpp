@@ -118,6 +118,12 @@ public:
             .kind = succeeded ? exercise::EventKind::Succeeded : exercise::EventKind::Failed }));
     }
 
+    std::string follow(const std::string &address, const std::string &seed)
+    {
+        return exercise::operationsJson(
+            m_exercise.follow(address, std::strtoull(seed.c_str(), nullptr, 10)));
+    }
+
     std::string attach(const std::string &panel)
     {
         return exercise::operationsJson(m_exercise.attach(panel));
@@ -148,5 +154,6 @@ EMSCRIPTEN_BINDINGS(zadacha2core)
         .function("start", &JsExercise::start)
         .function("handle", &JsExercise::handle)
         .function("outcome", &JsExercise::outcome)
+        .function("follow", &JsExercise::follow)
         .function("attach", &JsExercise::attach);
 }

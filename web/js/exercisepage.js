@@ -12,6 +12,7 @@ import { cssFont } from './controls.js';
 import { takeOver, windowFit } from './firstframe.js';
 import { decimalSeparator } from './locale.js';
 import { prepareOneCharacterBoxes, wireOneCharacterBox } from './onecharacterbox.js';
+import { addressWithFragment } from './pages.js';
 import { PanelView } from './panelview.js';
 import { PrintWorking } from './printworking.js';
 import { usePixelRule } from './twips.js';
@@ -55,6 +56,10 @@ class ExercisePage {
         this.addWindow(firstDescription);
         this.apply(JSON.parse(this.exercise.start(location.href, freshSeed(),
             currentSeparator())));
+        // Another link opened in this tab: the core takes it as it took the
+        // first one.
+        addEventListener('hashchange', () =>
+            this.apply(JSON.parse(this.exercise.follow(location.href, freshSeed()))));
         // The rest is made once the first window is drawn and the browser
         // has nothing else to do, so that it never delays the start; a
         // browser without idle callbacks makes each part at its first use.
@@ -182,11 +187,17 @@ class ExercisePage {
                 this.panels.get(operation.window)?.setPicture(operation.control,
                     operation.accessibleName, operation.drawing);
                 break;
+            case 'setSlip':
+            case 'setTable':
+            case 'setInvalid':
+            case 'focus':
+                this.panels.get(operation.window)?.apply(operation);
+                break;
             case 'setAddress':
                 // The address follows what the learner sees, adding no entry
                 // to the history.
                 history.replaceState(history.state, '',
-                    operation.fragment || `${location.pathname}${location.search}`);
+                    addressWithFragment('index', operation.fragment));
                 break;
             case 'copyText':
                 this.copy(operation);
