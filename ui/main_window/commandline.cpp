@@ -10,6 +10,8 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QStringList>
 
 #include <algorithm>
@@ -17,6 +19,7 @@
 #include <iterator>
 
 namespace {
+
 
 // The toolkit's own options that only choose and reach the window system;
 // it reads them itself once the window is to open. The session manager
@@ -172,6 +175,22 @@ QString shown(const QString &argument)
     return text;
 }
 
+// The single file for the browser, named where it is installed beside the
+// program; a build that has not installed it says how to make it.
+QString singleFileHelp()
+{
+    const QString file = QDir::cleanPath(QDir(QCoreApplication::applicationDirPath())
+                                             .filePath(QStringLiteral(URN_SINGLE_FILE_FROM_PROGRAM)));
+    if (QFileInfo(file).isFile()) {
+        return QStringLiteral("\nЗадача для браузера одним файлом, чтобы раздать ученикам"
+                              " (открывается без сети):\n  %1\n")
+            .arg(shown(file));
+    }
+    return QStringLiteral("\nЗадача для браузера одним файлом здесь не установлена; ее собирает"
+                          " веб-сборка из исходников:\n  cmake --preset web && cmake --build"
+                          " --preset web\n(файл build-web/zadacha2.html)\n");
+}
+
 // The unknown option as it was typed, with its dashes and without a value
 // joined by "=".
 QString typedOption(const QStringList &arguments, const QString &name)
@@ -237,11 +256,7 @@ Outcome handleBeforeStart(int argc, char *argv[])
         return exitWith(1);
     }
     if (parser.isSet(kHelpOption)) {
-        print(parser.helpText()
-                + QStringLiteral("\nЗадача для браузера одним файлом, чтобы раздать ученикам"
-                                 " (открывается без сети):\n  %1\n")
-                      .arg(QStringLiteral(URN_SINGLE_FILE_PATH)),
-            stdout);
+        print(parser.helpText() + singleFileHelp(), stdout);
         return exitWith(0);
     }
     if (parser.isSet(kVersionOption)) {
