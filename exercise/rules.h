@@ -103,8 +103,7 @@ private:
     Operations pressInMainWindow(std::string_view button);
     Operations pressInHelpWindow(std::string_view button);
     Operations dispatch(const Event &event);
-    void fillFromLink(
-        std::string_view address, std::uint64_t freshSeed, Operations &operations);
+    void fillFromLink(std::string_view address, std::uint64_t freshSeed, Operations &operations);
     Operations setPanelMode(PanelMode mode);
     void countsChanged(Operations &operations);
     PanelRules *panelNamed(std::string_view name);

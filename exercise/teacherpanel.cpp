@@ -226,18 +226,16 @@ std::string variantDescription(int number, const VariantCounts &counts, std::str
     return description + ". Ссылка: " + std::string(link);
 }
 
-std::string sheetIdentity(
-    std::uint64_t seed, int count, const Level &level, bool withoutPartitions)
+std::string sheetIdentity(std::uint64_t seed, int count, const Level &level, bool withoutPartitions)
 {
-    std::string identity = "Зерно " + std::to_string(seed) + ", вариантов "
-        + std::to_string(count) + ", сложность " + level.name;
+    std::string identity = "Зерно " + std::to_string(seed) + ", вариантов " + std::to_string(count)
+        + ", сложность " + level.name;
     if (!withoutPartitions)
         identity += ", без вопроса об урне без перегородок";
     return identity;
 }
 
-std::string sheetFragment(
-    std::uint64_t seed, int count, const Level &level, bool withoutPartitions)
+std::string sheetFragment(std::uint64_t seed, int count, const Level &level, bool withoutPartitions)
 {
     std::string fragment = "#count=" + std::to_string(count) + "&seed=" + std::to_string(seed)
         + "&level=" + level.key;
@@ -340,10 +338,10 @@ Operations TeacherPanel::compose(const Exercise &exercise) const
             const VariantCounts &counts = variants[std::size_t(number - 1)];
             const std::string link
                 = exercise.pageAddress() + linkFragment({ counts, std::nullopt });
-            operations.emplace_back(SetSlip { kTeacherPanel, name, variantTitle(number),
-                taskOf(m_withoutPartitions), variantDescription(number, counts, link),
-                variantDrawing(counts), link, slipNotes(exercise, counts), slipBlanks(columns),
-                identity });
+            operations.emplace_back(
+                SetSlip { kTeacherPanel, name, variantTitle(number), taskOf(m_withoutPartitions),
+                    variantDescription(number, counts, link), variantDrawing(counts), link,
+                    slipNotes(exercise, counts), slipBlanks(columns), identity });
             std::vector<std::string> row { std::to_string(number) };
             const urn::UrnCounts urnCounts = urnCountsOf(counts);
             for (const AnswerColumn *column : columns)

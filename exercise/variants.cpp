@@ -93,8 +93,8 @@ std::vector<VariantCounts> makeVariants(int count, std::uint64_t seed, const Lev
                 counts[2 * section + 1] = int(draws.below(10));
             } while (counts[2 * section] + counts[2 * section + 1] == 0);
         }
-        const bool ofLevel
-            = level.largestDenominator == 0 || largestDenominator(counts) <= level.largestDenominator;
+        const bool ofLevel = level.largestDenominator == 0
+            || largestDenominator(counts) <= level.largestDenominator;
         if (ofLevel && std::find(variants.begin(), variants.end(), counts) == variants.end())
             variants.push_back(counts);
     }

@@ -522,8 +522,8 @@ void CalcTest::roundedToPlaces_data()
     QTest::newRow("1/2000 = 0,0005: half up") << qint64(1) << qint64(2000) << "0,001" << false;
     QTest::newRow("1/2001 rounds to 0") << qint64(1) << qint64(2001) << "0" << false;
     QTest::newRow("1999/2000 carries to 1") << qint64(1999) << qint64(2000) << "1" << false;
-    QTest::newRow("301/1000: the zero inside kept") << qint64(301) << qint64(1000) << "0,301"
-                                                    << true;
+    QTest::newRow("301/1000: the zero inside kept")
+        << qint64(301) << qint64(1000) << "0,301" << true;
 }
 
 void CalcTest::roundedToPlaces()

@@ -6,6 +6,7 @@
 // counts and copies it.
 
 #include "link.h"
+#include "operationsof.h"
 #include "rules.h"
 
 #include <QTest>
@@ -40,15 +41,7 @@ exercise::Event typed(const char *box, const char *text)
     };
 }
 
-template <typename T> std::vector<T> allOf(const exercise::Operations &operations)
-{
-    std::vector<T> found;
-    for (const exercise::Operation &operation : operations) {
-        if (const T *one = std::get_if<T>(&operation))
-            found.push_back(*one);
-    }
-    return found;
-}
+using urntest::allOf;
 
 std::string textOf(const exercise::Operations &operations, const std::string &control)
 {
@@ -310,8 +303,8 @@ void TestLink::copyButton()
 void TestLink::fileLink()
 {
     exercise::Exercise file;
-    file.start({ .address = "file:///home/%D0%A3/my%20folder/zadacha2.html#urn=2-1-0-0-3-4",
-        .seed = 5 });
+    file.start(
+        { .address = "file:///home/%D0%A3/my%20folder/zadacha2.html#urn=2-1-0-0-3-4", .seed = 5 });
     const exercise::Operations attached = file.attach("LinkPanel");
     QVERIFY(textOf(attached, "about").find("только на этом компьютере") != std::string::npos);
     QCOMPARE(textOf(attached, "counts"), std::string("Числа шаров: 2-1-0-0-3-4"));

@@ -4,10 +4,11 @@
 // The teacher's class set: the urns a seed gives, their answers as the
 // sheet writes them, and the page that composes the sheet.
 
+#include "exactprobability.h"
+#include "operationsof.h"
 #include "rules.h"
 #include "teacherpanel.h"
 #include "variants.h"
-#include "exactprobability.h"
 
 #include <QTest>
 
@@ -104,16 +105,24 @@ void TestVariants::answerTexts_data()
     QTest::addColumn<qint64>("denominator");
     QTest::addColumn<QString>("separator");
     QTest::addColumn<QString>("text");
-    QTest::newRow("whole") << qint64(1) << qint64(1) << "," << "1";
-    QTest::newRow("zero") << qint64(0) << qint64(1) << "," << "0";
-    QTest::newRow("exact in places") << qint64(1) << qint64(2) << "," << "1/2 = 0,5";
-    QTest::newRow("exact in three places") << qint64(3) << qint64(8) << "," << "3/8 = 0,375";
-    QTest::newRow("rounded up") << qint64(2) << qint64(3) << "," << "2/3 ≈ 0,667";
+    QTest::newRow("whole") << qint64(1) << qint64(1) << ","
+                           << "1";
+    QTest::newRow("zero") << qint64(0) << qint64(1) << ","
+                          << "0";
+    QTest::newRow("exact in places") << qint64(1) << qint64(2) << ","
+                                     << "1/2 = 0,5";
+    QTest::newRow("exact in three places") << qint64(3) << qint64(8) << ","
+                                           << "3/8 = 0,375";
+    QTest::newRow("rounded up") << qint64(2) << qint64(3) << ","
+                                << "2/3 ≈ 0,667";
     QTest::newRow("the cut value was 0,503703") << qint64(68) << qint64(135) << ","
                                                 << "68/135 ≈ 0,504";
-    QTest::newRow("half up") << qint64(1) << qint64(16) << "," << "1/16 ≈ 0,063";
-    QTest::newRow("rounded down") << qint64(487) << qint64(1485) << "," << "487/1485 ≈ 0,328";
-    QTest::newRow("a point") << qint64(5) << qint64(8) << "." << "5/8 = 0.625";
+    QTest::newRow("half up") << qint64(1) << qint64(16) << ","
+                             << "1/16 ≈ 0,063";
+    QTest::newRow("rounded down") << qint64(487) << qint64(1485) << ","
+                                  << "487/1485 ≈ 0,328";
+    QTest::newRow("a point") << qint64(5) << qint64(8) << "."
+                             << "5/8 = 0.625";
 }
 
 // Worked out by hand: the fraction, then the decimal to three places.
@@ -130,15 +139,7 @@ void TestVariants::answerTexts()
 
 namespace {
 
-template <typename T> std::vector<T> allOf(const exercise::Operations &operations)
-{
-    std::vector<T> found;
-    for (const exercise::Operation &operation : operations) {
-        if (const T *one = std::get_if<T>(&operation))
-            found.push_back(*one);
-    }
-    return found;
-}
+using urntest::allOf;
 
 std::string digitsOf(const exercise::VariantCounts &counts)
 {
@@ -205,8 +206,8 @@ void TestVariants::sheet()
         QCOMPARE(slip.blanks[0], std::string("Фамилия, имя:"));
         QCOMPARE(slip.blanks[1], std::string("Класс:"));
         QCOMPARE(slip.blanks[2], std::string("Р(А|Н1) ="));
-        QCOMPARE(slip.blanks.back(),
-            std::string(withoutPartitions ? "Без перегородок:" : "Р(А) ="));
+        QCOMPARE(
+            slip.blanks.back(), std::string(withoutPartitions ? "Без перегородок:" : "Р(А) ="));
         QCOMPARE(slip.task.find("убрать перегородки") != std::string::npos, withoutPartitions);
         QCOMPARE(slip.sheet, identity);
         const auto &shapes = slip.drawing.shapes;
@@ -287,15 +288,24 @@ void TestVariants::refusedFields_data()
     QTest::addColumn<QString>("invalid"); // the field marked and focused, "" for none
     const QString badCount = "Число вариантов — целое число от 1 до 40.";
     const QString badSeed = "Зерно — целое неотрицательное число, не больше 18446744073709551615.";
-    QTest::newRow("no variants") << "0" << "1" << badCount << "count";
-    QTest::newRow("too many") << "41" << "1" << badCount << "count";
-    QTest::newRow("a fraction") << "2,5" << "1" << badCount << "count";
-    QTest::newRow("empty count") << "" << "1" << badCount << "count";
-    QTest::newRow("negative seed") << "5" << "-1" << badSeed << "seed";
-    QTest::newRow("seed too large") << "5" << "18446744073709551616" << badSeed << "seed";
-    QTest::newRow("a word") << "5" << "сорок" << badSeed << "seed";
-    QTest::newRow("spaces around") << " 5 " << " 9 "
-                                   << "Составлено вариантов: 5, зерно 9, сложность любая." << "";
+    QTest::newRow("no variants") << "0"
+                                 << "1" << badCount << "count";
+    QTest::newRow("too many") << "41"
+                              << "1" << badCount << "count";
+    QTest::newRow("a fraction") << "2,5"
+                                << "1" << badCount << "count";
+    QTest::newRow("empty count") << ""
+                                 << "1" << badCount << "count";
+    QTest::newRow("negative seed") << "5"
+                                   << "-1" << badSeed << "seed";
+    QTest::newRow("seed too large") << "5"
+                                    << "18446744073709551616" << badSeed << "seed";
+    QTest::newRow("a word") << "5"
+                            << "сорок" << badSeed << "seed";
+    QTest::newRow("spaces around") << " 5 "
+                                   << " 9 "
+                                   << "Составлено вариантов: 5, зерно 9, сложность любая."
+                                   << "";
 }
 
 // A field refused takes the old sheet away, is marked and gets the focus;

@@ -20,7 +20,6 @@
 
 namespace {
 
-
 // The toolkit's own options that only choose and reach the window system;
 // it reads them itself once the window is to open. The session manager
 // passes -session when it restores a desktop session.
@@ -179,8 +178,9 @@ QString shown(const QString &argument)
 // program; a build that has not installed it says how to make it.
 QString singleFileHelp()
 {
-    const QString file = QDir::cleanPath(QDir(QCoreApplication::applicationDirPath())
-                                             .filePath(QStringLiteral(URN_SINGLE_FILE_FROM_PROGRAM)));
+    const QString file
+        = QDir::cleanPath(QDir(QCoreApplication::applicationDirPath())
+                              .filePath(QStringLiteral(URN_SINGLE_FILE_FROM_PROGRAM)));
     if (QFileInfo(file).isFile()) {
         return QStringLiteral("\nЗадача для браузера одним файлом, чтобы раздать ученикам"
                               " (открывается без сети):\n  %1\n")

@@ -134,6 +134,22 @@ function tableContent({ heading, columns, rows }) {
     return [head, body];
 }
 
+// A control with its label in a row of the panel: a checkbox's label after
+// it, any other's before.
+function labelledRow(text, control, id) {
+    const row = document.createElement('div');
+    row.className = 'panel-field';
+    const label = document.createElement('label');
+    label.textContent = text;
+    label.htmlFor = id;
+    control.id = id;
+    if (control.type === 'checkbox')
+        row.append(control, label);
+    else
+        row.append(label, control);
+    return row;
+}
+
 function drawInto(svg, accessibleName, drawing) {
     svg.setAttribute('viewBox', `0 0 ${drawing.width} ${drawing.height}`);
     svg.setAttribute('aria-label', accessibleName);
@@ -190,32 +206,18 @@ export class PanelView {
             return node;
         }
         case 'Choice': {
-            node = document.createElement('div');
-            node.className = 'panel-field';
-            const label = document.createElement('label');
-            label.textContent = element.text;
-            label.htmlFor = id;
             const select = document.createElement('select');
-            select.id = id;
             select.append(...element.options.map((option) => new Option(option, option)));
             select.addEventListener('change', () => onEvent(element.name, false, select.value));
-            node.append(label, select);
             this.elements.set(element.name, select);
-            return node;
+            return labelledRow(element.text, select, id);
         }
         case 'Checkbox': {
-            node = document.createElement('div');
-            node.className = 'panel-field panel-checkbox';
             const box = document.createElement('input');
-            box.id = id;
             box.type = 'checkbox';
-            const label = document.createElement('label');
-            label.textContent = element.text;
-            label.htmlFor = id;
             box.addEventListener('change', () => onEvent(element.name, false, box.checked ? '1' : ''));
-            node.append(box, label);
             this.elements.set(element.name, box);
-            return node;
+            return labelledRow(element.text, box, id);
         }
         case 'Slip':
             node = document.createElement('article');
