@@ -60,11 +60,12 @@ bool isFileAddress(std::string_view address);
 // anywhere.
 std::string countsLine(const std::array<int, 6> &counts);
 
-// Said beside a link to a file: it opens only where the file lies.
+// Said of a link to a file: it opens only where the file lies; and what
+// works on another computer.
 inline constexpr const char *kOnlyOnThisComputer
-    = "Эта ссылка ведет к файлу на диске и откроется только на этом компьютере. "
-      "Ученику дайте числа шаров или, если у него есть свой файл задачи, ссылку после "
-      "имени файла:";
+    = "Эта ссылка ведет к файлу на диске и откроется только на этом компьютере. На другом "
+      "ученик введет числа шаров или откроет свой файл задачи по ссылке после имени файла.";
+inline constexpr const char *kInOwnFile = "Ссылка для своего файла задачи: ";
 
 // The last part of the address's path, as written in it ("zadacha2.html"):
 // what a link is added to in a copy of the same file elsewhere.

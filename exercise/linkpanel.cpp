@@ -47,7 +47,8 @@ namespace {
             const UrnLink link = linkTo(exercise.counts(), exercise.seed());
             operations.emplace_back(SetText { kPanelName, kCounts, countsLine(link.counts) });
             operations.emplace_back(SetText { kPanelName, kInFile,
-                std::string(fileNameOf(exercise.pageAddress())) + exercise.linkFragment() });
+                kInOwnFile + std::string(fileNameOf(exercise.pageAddress()))
+                    + exercise.linkFragment() });
         }
         operations.emplace_back(SetShown { kPanelName, kCounts, file });
         operations.emplace_back(SetShown { kPanelName, kInFile, file });

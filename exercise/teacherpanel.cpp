@@ -158,9 +158,8 @@ namespace {
     {
         std::vector<std::string> notes { countsLine(counts) };
         if (isFileAddress(exercise.pageAddress())) {
-            notes.push_back("Ссылка выше откроется только на этом компьютере; в своем файле "
-                            "задачи: "
-                + std::string(fileNameOf(exercise.pageAddress()))
+            notes.push_back("Ссылка выше откроется только на этом компьютере. "
+                + std::string(kInOwnFile) + std::string(fileNameOf(exercise.pageAddress()))
                 + linkFragment({ counts, std::nullopt }));
         }
         return notes;

@@ -51,7 +51,7 @@ cat "$out/help--help.out"
 grep -qF 'build-web/zadacha2.html' "$out/help--help.out" \
     && ! grep -qF 'share/zadacha2/zadacha2.html' "$out/help--help.out" \
     || fail "--help of a build names a single file: $(cat "$out/help--help.out")"
-grep -qF 'cmake --preset web' "$out/help--help.out" || fail "--help does not say how to build the single file"
+grep -qF 'пресет web' "$out/help--help.out" || fail "--help does not say how to build the single file"
 installed="$out/в папке с пробелами/bin"
 mkdir -p "$installed"
 cp "$program" "$installed/zadacha2"
@@ -61,7 +61,7 @@ program="$installed/zadacha2" run_case help-installed 0 -- --help
 single_file_path=$(realpath -m "$installed/$single_file")
 grep -qxF "  $single_file_path" "$out/help-installed.out" \
     || fail "--help of an installed program does not name $single_file_path: $(cat "$out/help-installed.out")"
-! grep -qF 'cmake --preset web' "$out/help-installed.out" || fail "--help of an installed program says how to build"
+! grep -qF 'пресет web' "$out/help-installed.out" || fail "--help of an installed program says how to build"
 
 for flag in --version -v; do
     run_case "version$flag" 0 -- "$flag"

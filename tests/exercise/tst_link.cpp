@@ -308,9 +308,9 @@ void TestLink::fileLink()
     const exercise::Operations attached = file.attach("LinkPanel");
     QVERIFY(textOf(attached, "about").find("только на этом компьютере") != std::string::npos);
     QCOMPARE(textOf(attached, "counts"), std::string("Числа шаров: 2-1-0-0-3-4"));
-    QCOMPARE(textOf(attached, "inFile"), std::string("zadacha2.html#urn=2-1-0-0-3-4&seed=5"));
-    QCOMPARE(textOf(file.handle(typed("Text1", "9")), "inFile"),
-        std::string("zadacha2.html#urn=9-1-0-0-3-4&seed=5"));
+    QVERIFY(textOf(attached, "inFile").ends_with(": zadacha2.html#urn=2-1-0-0-3-4&seed=5"));
+    QVERIFY(textOf(file.handle(typed("Text1", "9")), "inFile")
+                .ends_with(": zadacha2.html#urn=9-1-0-0-3-4&seed=5"));
 
     exercise::Exercise site;
     site.start({ .address = "https://example.org/z/#urn=2-1-0-0-3-4", .seed = 5 });

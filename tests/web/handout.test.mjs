@@ -190,7 +190,7 @@ test('the link panel of the single file says where its link opens', async ({ pag
     await expect(panel).toContainText('только на этом компьютере');
     await expect(panel.locator('[data-element="counts"]')).toHaveText('Числа шаров: 2-1-0-0-3-4');
     await expect(panel.locator('[data-element="inFile"]'))
-        .toHaveText('zadacha2.html#urn=2-1-0-0-3-4&seed=5');
+        .toHaveText(/: zadacha2\.html#urn=2-1-0-0-3-4&seed=5$/);
     await open(page, '/#urn=2-1-0-0-3-4&seed=5');
     await expect(page.locator('.panel[data-panel="LinkPanel"]')).toBeAttached();
     await expect(page.locator('.panel[data-panel="LinkPanel"]')).not.toContainText('только на этом');

@@ -186,9 +186,9 @@ QString singleFileHelp()
                               " (открывается без сети):\n  %1\n")
             .arg(shown(file));
     }
-    return QStringLiteral("\nЗадача для браузера одним файлом здесь не установлена; ее собирает"
-                          " веб-сборка из исходников:\n  cmake --preset web && cmake --build"
-                          " --preset web\n(файл build-web/zadacha2.html)\n");
+    return QStringLiteral("\nЗадача для браузера одним файлом здесь не установлена; ее делает"
+                          " веб-сборка проекта (пресет web в CMakePresets.json): файл"
+                          " build-web/zadacha2.html.\n");
 }
 
 // The unknown option as it was typed, with its dashes and without a value
