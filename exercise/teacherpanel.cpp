@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace exercise {
@@ -251,10 +252,13 @@ const PanelDescription &TeacherPanel::description() const
 
 Operations TeacherPanel::fieldsShown() const
 {
-    return { SetText { kTeacherPanel, kCountField, m_countText },
-        SetText { kTeacherPanel, kSeedField, m_seedText },
-        SetText { kTeacherPanel, kLevelChoice, m_level->name },
-        SetText { kTeacherPanel, kWithoutPartitions, m_withoutPartitions ? kTicked : "" } };
+    const std::pair<const char *, std::string_view> fields[] = { { kCountField, m_countText },
+        { kSeedField, m_seedText }, { kLevelChoice, m_level->name },
+        { kWithoutPartitions, m_withoutPartitions ? kTicked : "" } };
+    Operations operations;
+    for (const auto &[field, text] : fields)
+        operations.emplace_back(SetText { kTeacherPanel, field, std::string(text) });
+    return operations;
 }
 
 Operations TeacherPanel::attached(const Exercise &exercise)
@@ -318,8 +322,9 @@ Operations TeacherPanel::compose(const Exercise &exercise) const
         = count && *count >= std::uint64_t(kMinVariants) && *count <= std::uint64_t(kMaxVariants);
     const int variantCount = countGood && seed ? int(*count) : 0;
 
-    Operations operations { SetInvalid { kTeacherPanel, kCountField, !countGood },
-        SetInvalid { kTeacherPanel, kSeedField, !seed } };
+    Operations operations;
+    operations.emplace_back(SetInvalid { kTeacherPanel, kCountField, !countGood });
+    operations.emplace_back(SetInvalid { kTeacherPanel, kSeedField, !seed });
     const std::vector<const AnswerColumn *> columns = sheetColumns(m_withoutPartitions);
     const std::vector<VariantCounts> variants = variantCount > 0
         ? makeVariants(variantCount, *seed, *m_level)
