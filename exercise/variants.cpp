@@ -109,11 +109,21 @@ urn::UrnCounts urnCountsOf(const VariantCounts &c)
 std::string answerText(const urn::Fraction &value, std::string_view decimalSeparator)
 {
     std::string text = urn::fractionText(value);
-    const urn::RoundedDecimal decimal
-        = urn::roundedToPlaces(value, kAnswerPlaces, decimalSeparator);
-    if (decimal.text != text)
-        text += (decimal.isExact ? " = " : " ≈ ") + decimal.text;
-    return text;
+    urn::RoundedDecimal decimal = urn::roundedToPlaces(value, kAnswerPlaces, decimalSeparator);
+    if (decimal.text == text)
+        return text;
+    if (!decimal.isExact) {
+        // Rounded: all its places written, "0,790", so that it reads as
+        // rounded to them.
+        std::size_t point = decimal.text.find(decimalSeparator);
+        if (point == std::string::npos) {
+            point = decimal.text.size();
+            decimal.text += decimalSeparator;
+        }
+        const std::size_t places = decimal.text.size() - point - decimalSeparator.size();
+        decimal.text.append(std::size_t(kAnswerPlaces) - places, '0');
+    }
+    return text + (decimal.isExact ? " = " : " ≈ ") + decimal.text;
 }
 
 std::string variantTitle(int number)

@@ -72,7 +72,8 @@ inline constexpr const char *kRoundingRule
 
 // One answer as the sheet writes it: the exact fraction in lowest terms, then
 // the decimal rounded half up to kAnswerPlaces, "=" when that is the value
-// itself, "≈" when it is rounded: "2/3 ≈ 0,667", "1/2 = 0,5", "1".
+// itself, "≈" with every place written when it is rounded: "2/3 ≈ 0,667",
+// "83/105 ≈ 0,790", "1/2 = 0,5", "1".
 std::string answerText(const urn::Fraction &value, std::string_view decimalSeparator);
 
 // The largest denominator among all the urn's answers.

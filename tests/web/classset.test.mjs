@@ -50,7 +50,10 @@ function answerText(numerator, denominator) {
     const remainder = (n * 1000) % d;
     if (2 * remainder >= d)
         thousandths += 1;
-    const places = String(thousandths % 1000).padStart(3, '0').replace(/0+$/, '');
+    // Rounded, every place is written; exact, no trailing zero.
+    let places = String(thousandths % 1000).padStart(3, '0');
+    if (remainder === 0)
+        places = places.replace(/0+$/, '');
     const decimal = `${Math.floor(thousandths / 1000)}${places ? `,${places}` : ''}`;
     return `${n}/${d} ${remainder === 0 ? '=' : '≈'} ${decimal}`;
 }
