@@ -446,7 +446,7 @@ namespace {
             json.key("title").value(o.title).key("task").value(o.task);
             json.key("pictureName").value(o.pictureName);
             writeDrawing(json, o.drawing);
-            json.key("link").value(o.link);
+            json.key("link").value(o.link).key("linkText").value(o.linkText);
             texts("notes", o.notes);
             texts("blanks", o.blanks);
             json.key("sheet").value(o.sheet);

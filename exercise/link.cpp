@@ -3,6 +3,8 @@
 
 #include "link.h"
 
+#include "unicodetext.h"
+
 #include <charconv>
 #include <cmath>
 #include <system_error>
@@ -31,6 +33,17 @@ namespace {
             counts[i] = text[2 * i] - '0';
         }
         return counts;
+    }
+
+    int hexValue(char c)
+    {
+        if (c >= '0' && c <= '9')
+            return c - '0';
+        if (c >= 'A' && c <= 'F')
+            return c - 'A' + 10;
+        if (c >= 'a' && c <= 'f')
+            return c - 'a' + 10;
+        return -1;
     }
 
     int digitOf(double count)
@@ -139,6 +152,30 @@ bool isFileAddress(std::string_view address)
             return false;
     }
     return true;
+}
+
+std::string readableAddress(std::string_view address)
+{
+    std::string readable;
+    for (std::size_t i = 0; i < address.size(); ++i) {
+        const int high = i + 2 < address.size() ? hexValue(address[i + 1]) : -1;
+        const int low = high >= 0 ? hexValue(address[i + 2]) : -1;
+        const int byte = 16 * high + low;
+        // Only what reads the same written out: "%23" stays, it is no "#".
+        if (address[i] == '%' && low >= 0 && (byte == ' ' || byte >= 0x80)) {
+            readable += char(byte);
+            i += 2;
+        } else {
+            readable += address[i];
+        }
+    }
+    for (std::string_view rest = readable; !rest.empty();) {
+        const CodePoint point = firstCodePoint(rest);
+        if (!point.wellFormed || showsNothing(point.character))
+            return std::string(address);
+        rest.remove_prefix(point.length);
+    }
+    return readable;
 }
 
 std::string_view fileNameOf(std::string_view address)

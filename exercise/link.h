@@ -67,6 +67,12 @@ inline constexpr const char *kOnlyOnThisComputer
       "ученик введет числа шаров или откроет свой файл задачи по ссылке после имени файла.";
 inline constexpr const char *kInOwnFile = "Ссылка для своего файла задачи: ";
 
+// The address as a reader takes it in: the spaces and the characters beyond
+// ASCII that it writes as "%XX" written out ("file:///home/Учитель/…"), the
+// rest as it is; the address itself when they do not make whole characters
+// that show.
+std::string readableAddress(std::string_view address);
+
 // The last part of the address's path, as written in it ("zadacha2.html"):
 // what a link is added to in a copy of the same file elsewhere.
 std::string_view fileNameOf(std::string_view address);

@@ -125,7 +125,8 @@ struct SetSlip {
     std::string title, task;
     std::string pictureName; // the drawing's text alternative
     Drawing drawing;
-    std::string link;
+    std::string link; // the address
+    std::string linkText; // as it reads, written out
     std::vector<std::string> notes;
     std::vector<std::string> blanks;
     std::string sheet;

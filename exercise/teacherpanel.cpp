@@ -342,10 +342,11 @@ Operations TeacherPanel::compose(const Exercise &exercise) const
             const VariantCounts &counts = variants[std::size_t(number - 1)];
             const std::string link
                 = exercise.pageAddress() + linkFragment({ counts, std::nullopt });
+            const std::string linkText = readableAddress(link);
             operations.emplace_back(
                 SetSlip { kTeacherPanel, name, variantTitle(number), taskOf(m_withoutPartitions),
-                    variantDescription(number, counts, link), variantDrawing(counts), link,
-                    slipNotes(exercise, counts), slipBlanks(columns), identity });
+                    variantDescription(number, counts, linkText), variantDrawing(counts), link,
+                    linkText, slipNotes(exercise, counts), slipBlanks(columns), identity });
             std::vector<std::string> row { std::to_string(number) };
             const urn::UrnCounts urnCounts = urnCountsOf(counts);
             for (const AnswerColumn *column : columns)

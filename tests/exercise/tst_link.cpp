@@ -30,6 +30,8 @@ private slots:
     void addressFollowsTheCounts();
     void copyButton();
     void fileLink();
+    void readableAddress_data();
+    void readableAddress();
 };
 
 namespace {
@@ -318,6 +320,34 @@ void TestLink::fileLink()
     QVERIFY(textOf(served, "about").find("только на этом компьютере") == std::string::npos);
     for (const auto &shown : allOf<exercise::SetShown>(served))
         QVERIFY(!shown.shown);
+}
+
+void TestLink::readableAddress_data()
+{
+    QTest::addColumn<std::string>("address");
+    QTest::addColumn<std::string>("readable");
+    const auto row = [](const char *name, const char *address, const char *readable) {
+        QTest::newRow(name) << std::string(address) << std::string(readable);
+    };
+    row("plain", "https://example.org/z/index.html#urn=1-2-3-4-5-6",
+        "https://example.org/z/index.html#urn=1-2-3-4-5-6");
+    row("Cyrillic and spaces",
+        "file:///home/%D0%A3%D1%87%D0%B8%D1%82%D0%B5%D0%BB%D1%8C%20%D0%B0/z.html",
+        "file:///home/Учитель а/z.html");
+    row("lower-case hex", "file:///%d0%a3/z.html", "file:///У/z.html");
+    row("a reserved character stays written", "file:///a%23b/z%25.html#urn=1",
+        "file:///a%23b/z%25.html#urn=1");
+    row("a byte that makes no character: as it is", "file:///a%D0/z.html", "file:///a%D0/z.html");
+    row("a control: as it is", "file:///a%C2%85/z.html", "file:///a%C2%85/z.html");
+    row("a cut escape", "file:///a%D", "file:///a%D");
+}
+
+// The text a slip prints for its link; its address stays as it is.
+void TestLink::readableAddress()
+{
+    QFETCH(std::string, address);
+    QFETCH(std::string, readable);
+    QCOMPARE(exercise::readableAddress(address), readable);
 }
 
 QTEST_APPLESS_MAIN(TestLink)

@@ -192,8 +192,12 @@ void TestVariants::sheet()
         QCOMPARE(slip.title, "Вариант " + number);
         const std::string fragment = "#urn=" + digitsOf(variants[i]);
         QCOMPARE(slip.link, page + fragment);
+        // Its text as a reader takes it in: spaces and Cyrillic written out.
+        QCOMPARE(slip.linkText,
+            (page.starts_with("file:") ? std::string("file:///home/У ч/zadacha2.html") : page)
+                + fragment);
         QVERIFY(slip.pictureName.starts_with("Вариант " + number + ". Секция 1 — белых: "));
-        QVERIFY(slip.pictureName.ends_with(slip.link));
+        QVERIFY(slip.pictureName.ends_with(slip.linkText));
         QCOMPARE(slip.notes.front(), "Числа шаров: " + digitsOf(variants[i]));
         if (page.starts_with("file:")) {
             QCOMPARE(slip.notes.size(), std::size_t(2));

@@ -100,7 +100,7 @@ function checkPrintedSheet(pdf, { urns, links, notes = [] }) {
         // Read as laid out: plain reading joins a line broken after "-"
         // and drops the dash.
         const page = laidOut[on[0]];
-        expect(joined(page)).toContain(joined(links[i]));
+        expect(joined(page)).toContain(joined(decodeURI(links[i])));
         expect(flat(page)).toContain(`Числа шаров: ${urn}`);
         for (const note of notes)
             expect(joined(page)).toContain(joined(note(urn)));
@@ -128,9 +128,14 @@ async function composeSheet(page) {
     await expect(page.locator('.panel-slip:visible')).toHaveCount(sheet.count);
 }
 
+// Each slip's link, as its address, and as it reads (the same written
+// out: spaces and Cyrillic).
 async function slipLinks(page) {
-    return page.locator('.panel-slip:visible .slip-link a').evaluateAll(
-        (anchors) => anchors.map((a) => a.getAttribute('href')));
+    const links = await page.locator('.panel-slip:visible .slip-link a').evaluateAll(
+        (anchors) => anchors.map((a) => [a.getAttribute('href'), a.textContent]));
+    for (const [address, text] of links)
+        expect(text).toBe(decodeURI(address));
+    return links.map(([address]) => address);
 }
 
 const urnOf = (link) => link.slice(link.indexOf('#urn=') + 5);

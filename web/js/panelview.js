@@ -80,7 +80,7 @@ function slipContent(slip, headingId) {
     drawInto(picture, slip.pictureName, slip.drawing);
     const link = document.createElement('a');
     link.href = slip.link;
-    link.textContent = slip.link;
+    link.textContent = slip.linkText;
     const linkLine = document.createElement('p');
     linkLine.className = 'slip-link';
     linkLine.append(link);
