@@ -54,4 +54,8 @@ struct RoundedDecimal {
 RoundedDecimal roundedDecimal(
     const Fraction &fraction, int significantDigits, std::string_view decimalSeparator);
 
+// The same, rounded half up to a number of places after the separator.
+RoundedDecimal roundedToPlaces(
+    const Fraction &fraction, int places, std::string_view decimalSeparator);
+
 } // namespace urn

@@ -91,19 +91,6 @@ std::vector<std::string> bayesHintSteps(
     };
 }
 
-std::string bayesAnswersText(const urn::UrnCounts &counts, std::string_view decimalSeparator)
-{
-    if (!bayesAnswer(1, counts))
-        return "Р(Н1|А), Р(Н2|А), Р(Н3|А): нет ответа, в урне нет белого шара";
-    std::string text;
-    for (int section = 1; section <= kBayesSections; ++section) {
-        text += filledText(section == 1 ? "Р(Н{0}|А) = {1}" : ", Р(Н{0}|А) = {1}",
-            { std::to_string(section),
-                exactAndDecimal(*bayesAnswer(section, counts), decimalSeparator) });
-    }
-    return text;
-}
-
 std::string bayesShareText(int section, const urn::UrnCounts &counts)
 {
     const std::optional<urn::Fraction> answer = bayesAnswer(section, counts);

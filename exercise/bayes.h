@@ -38,10 +38,6 @@ std::string bayesUnanswerable(const urn::UrnCounts &counts);
 std::vector<std::string> bayesHintSteps(
     int section, const urn::UrnCounts &counts, std::string_view decimalSeparator);
 
-// The three answers as the teacher's sheet gives them:
-// "Р(Н1|А) = 8/11 ≈ 0,727, Р(Н2|А) = 3/11 ≈ 0,273, Р(Н3|А) = 0".
-std::string bayesAnswersText(const urn::UrnCounts &counts, std::string_view decimalSeparator);
-
 // A white leaf's share of Р(А), "Р(Н1|А) = 8/11"; empty when Р(А) = 0.
 std::string bayesShareText(int section, const urn::UrnCounts &counts);
 

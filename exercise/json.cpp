@@ -329,8 +329,14 @@ namespace {
             return "Picture";
         case ElementKind::Link:
             return "Link";
+        case ElementKind::Choice:
+            return "Choice";
         case ElementKind::Checkbox:
             return "Checkbox";
+        case ElementKind::Slip:
+            return "Slip";
+        case ElementKind::Table:
+            return "Table";
         }
         return "";
     }
@@ -456,6 +462,43 @@ namespace {
             json.key("op").value("savePackage").key("fileName").value(o.fileName);
             json.key("manifest").value(o.manifest).key("sheet").value(o.sheet);
         }
+        void operator()(const SetSlip &o) const
+        {
+            begin("setSlip", o.window).key("control").value(o.control);
+            json.key("title").value(o.title).key("task").value(o.task);
+            json.key("pictureName").value(o.pictureName);
+            writeDrawing(json, o.drawing);
+            json.key("link").value(o.link).key("linkText").value(o.linkText);
+            texts("notes", o.notes);
+            texts("blanks", o.blanks);
+            json.key("sheet").value(o.sheet);
+        }
+        void operator()(const SetTable &o) const
+        {
+            begin("setTable", o.window).key("control").value(o.control);
+            json.key("heading").value(o.heading);
+            texts("columns", o.columns);
+            json.key("rows").beginArray();
+            for (const std::vector<std::string> &row : o.rows) {
+                json.beginArray();
+                for (const std::string &cell : row)
+                    json.value(cell);
+                json.endArray();
+            }
+            json.endArray();
+        }
+        void operator()(const Focus &o) const
+        {
+            begin("focus", o.window).key("control").value(o.control);
+        }
+
+        void texts(const char *key, const std::vector<std::string> &list) const
+        {
+            json.key(key).beginArray();
+            for (const std::string &text : list)
+                json.value(text);
+            json.endArray();
+        }
 
         JsonWriter &begin(const char *op, const std::string &window) const
         {
@@ -490,6 +533,12 @@ std::string panelJson(const PanelDescription &panel)
         json.key("accessibleName").value(element.accessibleName);
         json.key("partner").value(element.partner);
         json.key("maxLength").value(element.kind == ElementKind::Field ? kLongestFieldText : 0);
+        if (!element.options.empty()) {
+            json.key("options").beginArray();
+            for (const char *option : element.options)
+                json.value(option);
+            json.endArray();
+        }
         json.endObject();
     }
     json.endArray().endObject();

@@ -33,6 +33,21 @@ inline constexpr std::size_t kLongestLinkFragment = 64;
 // Whether the address's fragment, from its "#", is longer than that.
 bool fragmentTooLong(std::string_view address);
 
+// A fragment that begins as a link, read as far as it goes: its counts if
+// they read, its seed if it reads; seedBroken when "&seed=" or anything else
+// follows the counts and is not a seed.
+struct LinkReading {
+    bool isLink = false; // the fragment begins with "urn="
+    std::optional<std::array<int, 6>> counts;
+    std::optional<std::uint64_t> seed;
+    bool seedBroken = false;
+};
+LinkReading readLink(std::string_view address);
+
+// What was wrong with a link, in one line beginning "Ссылка", and what the
+// page did instead; "" for a link that reads, or for no link at all.
+std::string linkRemark(const LinkReading &reading);
+
 // "#urn=…&seed=…", or "#urn=…" without a seed.
 std::string linkFragment(const UrnLink &link);
 
@@ -45,5 +60,29 @@ std::optional<std::uint64_t> parseDecimal(std::string_view text);
 
 // The address before its fragment: what a link to an urn is added to.
 std::string_view addressWithoutFragment(std::string_view address);
+
+// An address of a file on this computer ("file:…"), which opens nowhere else.
+bool isFileAddress(std::string_view address);
+
+// "Числа шаров: 2-1-0-0-3-4": the counts to type by hand, which work
+// anywhere.
+std::string countsLine(const std::array<int, 6> &counts);
+
+// Said of a link to a file: it opens only where the file lies; and what
+// works on another computer.
+inline constexpr const char *kOnlyOnThisComputer
+    = "Эта ссылка ведет к файлу на диске и откроется только на этом компьютере. На другом "
+      "ученик введет числа шаров или откроет свой файл задачи по ссылке после имени файла.";
+inline constexpr const char *kInOwnFile = "Ссылка для своего файла задачи: ";
+
+// The address as a reader takes it in: the spaces and the characters beyond
+// ASCII that it writes as "%XX" written out ("file:///home/Учитель/…"), the
+// rest as it is; the address itself when they do not make whole characters
+// that show.
+std::string readableAddress(std::string_view address);
+
+// The last part of the address's path, as written in it ("zadacha2.html"):
+// what a link is added to in a copy of the same file elsewhere.
+std::string_view fileNameOf(std::string_view address);
 
 } // namespace exercise

@@ -3,23 +3,33 @@
 
 #include "linkpanel.h"
 
+#include "link.h"
 #include "rules.h"
+
+#include <string>
 
 namespace exercise {
 
 namespace {
 
     constexpr const char *kPanelName = "LinkPanel";
+    constexpr const char *kAbout = "about";
     constexpr const char *kAddress = "address";
+    constexpr const char *kCounts = "counts";
+    constexpr const char *kInFile = "inFile";
     constexpr const char *kCopy = "copy";
     constexpr const char *kStatus = "status";
 
+    constexpr const char *kAboutLink = "По этой ссылке задача откроется с теми же числами шаров; "
+                                       "ее можно отправить ученику или классу.";
+
     constexpr PanelElement kElements[] = {
-        { "about", ElementKind::Paragraph,
-            "По этой ссылке задача откроется с теми же числами шаров; ее можно отправить "
-            "ученику или классу." },
+        { kAbout, ElementKind::Paragraph, kAboutLink },
         // Not an output, which a screen reader would read at every key.
         { kAddress, ElementKind::Paragraph, "" },
+        // Opened from a file: what works on another computer.
+        { kCounts, ElementKind::Paragraph, "" },
+        { kInFile, ElementKind::Paragraph, "" },
         { kCopy, ElementKind::Button, "Скопировать ссылку" },
         { kStatus, ElementKind::Status, "" },
         { "teacher", ElementKind::Link, "Для учителя: варианты для класса и ответы", nullptr,
@@ -30,8 +40,19 @@ namespace {
 
     Operations showAddress(const Exercise &exercise)
     {
-        return { SetText { kPanelName, kAddress, exercise.linkAddress() },
-            SetText { kPanelName, kStatus, "" } };
+        Operations operations { SetText { kPanelName, kAddress, exercise.linkAddress() },
+            SetText { kPanelName, kStatus, exercise.linkRemark() } };
+        const bool file = isFileAddress(exercise.pageAddress());
+        if (file) {
+            const UrnLink link = linkTo(exercise.counts(), exercise.seed());
+            operations.emplace_back(SetText { kPanelName, kCounts, countsLine(link.counts) });
+            operations.emplace_back(SetText { kPanelName, kInFile,
+                kInOwnFile + std::string(fileNameOf(exercise.pageAddress()))
+                    + exercise.linkFragment() });
+        }
+        operations.emplace_back(SetShown { kPanelName, kCounts, file });
+        operations.emplace_back(SetShown { kPanelName, kInFile, file });
+        return operations;
     }
 
 } // namespace
@@ -43,7 +64,11 @@ const PanelDescription &LinkPanel::description() const
 
 Operations LinkPanel::attached(const Exercise &exercise)
 {
-    return showAddress(exercise);
+    Operations operations { SetText { kPanelName, kAbout,
+        isFileAddress(exercise.pageAddress()) ? kOnlyOnThisComputer : kAboutLink } };
+    Operations shown = showAddress(exercise);
+    operations.insert(operations.end(), shown.begin(), shown.end());
+    return operations;
 }
 
 Operations LinkPanel::handle(const Event &event, Exercise &exercise)
@@ -68,6 +93,11 @@ Operations LinkPanel::handle(const Event &event, Exercise &exercise)
 }
 
 Operations LinkPanel::countsChanged(const Exercise &exercise)
+{
+    return showAddress(exercise);
+}
+
+Operations LinkPanel::addressFollowed(std::string_view, Exercise &exercise)
 {
     return showAddress(exercise);
 }

@@ -15,6 +15,7 @@ public:
     Operations attached(const Exercise &exercise) override;
     Operations handle(const Event &event, Exercise &exercise) override;
     Operations countsChanged(const Exercise &exercise) override;
+    Operations addressFollowed(std::string_view fragment, Exercise &exercise) override;
 };
 
 } // namespace exercise

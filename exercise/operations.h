@@ -131,6 +131,36 @@ struct SetPicture {
     Drawing drawing;
 };
 
+// One slip of a class set, to hand to a learner: its title, the task, the
+// urn drawn, the link that opens it (a real link on the screen, the whole
+// address on paper), the lines under the link, the blanks to fill in by
+// hand (each a label with a line after it), and the sheet it belongs to.
+struct SetSlip {
+    std::string window, control;
+    std::string title, task;
+    std::string pictureName; // the drawing's text alternative
+    Drawing drawing;
+    std::string link; // the address
+    std::string linkText; // as it reads, written out
+    std::vector<std::string> notes;
+    std::vector<std::string> blanks;
+    std::string sheet;
+};
+
+// A table: a heading line above its columns' names, repeated on every page
+// it runs over on paper, then its rows, each a text per column.
+struct SetTable {
+    std::string window, control;
+    std::string heading;
+    std::vector<std::string> columns;
+    std::vector<std::vector<std::string>> rows;
+};
+
+// The focus put on a control, for the learner to mend what it holds.
+struct Focus {
+    std::string window, control;
+};
+
 // The page's address fragment ("#…", or "" for none): the link to what the
 // learner sees, kept without adding to the history.
 struct SetAddress {
@@ -156,7 +186,7 @@ struct SavePackage {
 
 using Operation = std::variant<SetText, SetDescription, SetShown, SetEnabled, SetClientWidth,
     ShowWindow, OpenDialog, Announce, ShowWorking, SetList, SetPicture, SetAddress, CopyText,
-    SavePackage, SetInvalid>;
+    SavePackage, SetInvalid, SetSlip, SetTable, Focus>;
 using Operations = std::vector<Operation>;
 
 } // namespace exercise

@@ -26,9 +26,10 @@ enum class ElementKind {
     List, // a nested list (SetList)
     Picture, // a drawing with its text alternative (SetPicture)
     Link, // a link to another page of the front end's, named by partner
-    // A labelled check box; its state goes as a field's text does, "1"
-    // ticked and "" not, both ways.
-    Checkbox,
+    Choice, // a labelled choice of one of its options; its text is the option's
+    Checkbox, // a labelled checkbox; its text is "1" when ticked, "" when not
+    Slip, // a slip of a class set (SetSlip)
+    Table, // a table of texts (SetTable)
 };
 
 // The longest text a panel's field takes, in UTF-16 units (as a browser
@@ -45,6 +46,8 @@ struct PanelElement {
     // reader. Field: the button that Enter in it presses. Link: the page it
     // opens ("teacher"), which the front end knows by that name.
     const char *partner = nullptr;
+    // Choice: the options, in order.
+    std::span<const char *const> options = {};
 };
 
 struct PanelDescription {
@@ -78,6 +81,13 @@ public:
     // More of the results may be shown (Exercise::revealed()); a new urn
     // hides them all, which countsChanged() tells.
     virtual Operations revealedChanged(const Exercise &) { return {}; }
+
+    // The front end's address has a new fragment ("#…", or ""), after the
+    // exercise has taken any link to an urn from it.
+    virtual Operations addressFollowed(std::string_view /*fragment*/, Exercise & /*exercise*/)
+    {
+        return {};
+    }
 };
 
 // The page's panels, in the page's order, made new for one exercise.

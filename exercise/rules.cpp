@@ -124,15 +124,17 @@ Operations Exercise::start(const StartUp &startUp)
     m_seed = startUp.seed;
     m_pageAddress = addressWithoutFragment(startUp.address);
     Operations operations = setPanelMode(PanelMode::Collapsed);
-    fillFromLink(startUp.address, operations);
+    fillFromLink(startUp.address, startUp.seed, operations);
     m_shownWindow = mainWindow().name;
     operations.emplace_back(ShowWindow { m_shownWindow });
     return operations;
 }
 
 // A link fills the boxes as the learner would type its digits, and gives
-// the seed; the address then says it in full, seed included.
-void Exercise::fillFromLink(std::string_view address, Operations &operations)
+// the seed; the address then says it in full, seed included. Of a broken
+// link what reads is taken, and the link panel says what did not.
+void Exercise::fillFromLink(
+    std::string_view address, std::uint64_t freshSeed, Operations &operations)
 {
     // One longer than any link goes from the address, which the browser
     // would otherwise carry, and the page's link line would show, whole.
@@ -140,25 +142,39 @@ void Exercise::fillFromLink(std::string_view address, Operations &operations)
         operations.emplace_back(SetAddress { "" });
         return;
     }
-    const std::optional<UrnLink> link = parseLink(address);
-    if (!link)
+    const LinkReading reading = readLink(address);
+    m_linkRemark = exercise::linkRemark(reading);
+    if (!reading.isLink)
         return;
-    if (link->seed)
-        m_seed = *link->seed;
-    // The boxes' ties are in the link's order of the counts.
-    for (std::size_t i = 0; i < std::size(kInputTies); ++i) {
-        const std::string digit(1, static_cast<char>('0' + link->counts[i]));
-        append(operations, typeIntoBox(kInputTies[i].box, digit));
+    if (reading.seed)
+        m_seed = *reading.seed;
+    else if (reading.seedBroken)
+        m_seed = freshSeed;
+    if (reading.counts) {
+        // The boxes' ties are in the link's order of the counts.
+        for (std::size_t i = 0; i < std::size(kInputTies); ++i) {
+            const std::string digit(1, static_cast<char>('0' + (*reading.counts)[i]));
+            append(operations, typeIntoBox(kInputTies[i].box, digit));
+        }
     }
     operations.emplace_back(SetAddress { linkFragment() });
 }
 
+Operations Exercise::follow(std::string_view address, std::uint64_t freshSeed)
+{
+    Operations operations;
+    fillFromLink(address, freshSeed, operations);
+    const std::string_view fragment = address.substr(std::min(address.find('#'), address.size()));
+    for (PanelRules *panel : m_attached)
+        append(operations, panel->addressFollowed(fragment, *this));
+    return operations;
+}
+
 std::string Exercise::linkFragment() const
 {
-    const UrnLink link = linkTo(m_counts, m_seed);
-    if (std::all_of(link.counts.begin(), link.counts.end(), [](int count) { return count == 0; }))
+    if (std::none_of(m_boxFilled.begin(), m_boxFilled.end(), [](bool filled) { return filled; }))
         return {};
-    return exercise::linkFragment(link);
+    return exercise::linkFragment(linkTo(m_counts, m_seed));
 }
 
 std::string Exercise::linkAddress() const
@@ -170,6 +186,7 @@ std::string Exercise::linkAddress() const
 Operations Exercise::handle(const Event &event)
 {
     const std::string before = linkFragment();
+    m_linkRemark.clear();
     Operations operations = dispatch(event);
     if (std::string after = linkFragment(); after != before)
         operations.emplace_back(SetAddress { std::move(after) });
@@ -239,13 +256,15 @@ Operations Exercise::typeIntoBox(std::string_view box, std::string_view text)
 
 Operations Exercise::inputChanged(std::string_view box, std::string_view text)
 {
-    for (const InputTie &tie : kInputTies) {
+    for (std::size_t i = 0; i < std::size(kInputTies); ++i) {
+        const InputTie &tie = kInputTies[i];
         if (box == tie.box) {
             const double count = urn::CountFromText(text);
             // Another urn: what was tried for the old one is not this one's.
             if (m_counts.*tie.count != count)
                 m_revealed.hideAll();
             m_counts.*tie.count = count;
+            m_boxFilled[i] = !text.empty();
             Operations operations { SetText {
                 mainWindow().name, tie.caption, std::string(tie.captionRule(text)) } };
             countsChanged(operations);

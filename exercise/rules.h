@@ -9,6 +9,7 @@
 #include "revealedanswers.h"
 #include "urncounts.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -76,6 +77,12 @@ public:
     // panels' rules (a new urn) and for links.
     Operations typeIntoBox(std::string_view box, std::string_view text);
 
+    // The address changed under the front end (another link opened in the
+    // same tab): its urn and seed taken as at the start, freshSeed for a
+    // seed that does not read, and every panel drawn told of it. The
+    // address then says what the window shows.
+    Operations follow(std::string_view address, std::uint64_t freshSeed);
+
     const urn::UrnCounts &counts() const { return m_counts; }
     PanelMode panelMode() const { return m_panelMode; }
     const std::string &shownWindow() const { return m_shownWindow; }
@@ -84,6 +91,9 @@ public:
     // as the page starts) and the whole address to hand out.
     std::string linkFragment() const;
     std::string linkAddress() const;
+    // What was wrong with the last link opened, until the learner's next
+    // event: one line for the link panel, "" when nothing was.
+    const std::string &linkRemark() const { return m_linkRemark; }
     // The address the exercise was started with, without its fragment.
     const std::string &pageAddress() const { return m_pageAddress; }
     // A panel's rules by its name, for what keeps a record of its state
@@ -111,7 +121,7 @@ private:
     Operations pressInHelpWindow(std::string_view button);
     Operations dispatch(const Event &event);
     Operations fieldChanged(PanelRules &panel, const Event &event);
-    void fillFromLink(std::string_view address, Operations &operations);
+    void fillFromLink(std::string_view address, std::uint64_t freshSeed, Operations &operations);
     Operations setPanelMode(PanelMode mode);
     void countsChanged(Operations &operations);
     PanelRules *panelNamed(std::string_view name);
@@ -121,6 +131,10 @@ private:
     std::string m_shownWindow;
     std::uint64_t m_seed = 0;
     std::string m_pageAddress;
+    std::string m_linkRemark;
+    // Which boxes hold a text: an urn of zeros typed is a link, empty boxes
+    // are none.
+    std::array<bool, 6> m_boxFilled {};
     std::string m_decimalSeparator = ",";
     RevealedAnswers m_revealed;
     std::vector<std::unique_ptr<PanelRules>> m_panels;

@@ -246,17 +246,35 @@ ScormSheet scormSheetOf(std::string_view text)
     const std::size_t dash = text.find('-');
     if (dash == std::string_view::npos)
         return {};
+    // "count-seed", and "-level" after them for a level other than any.
+    std::string_view seedText = text.substr(dash + 1);
+    const Level *level = &anyLevel();
+    if (const std::size_t levelDash = seedText.find('-'); levelDash != std::string_view::npos) {
+        level = levelNamed(seedText.substr(levelDash + 1));
+        seedText = seedText.substr(0, levelDash);
+    }
     const std::optional<std::uint64_t> count = parseDecimal(text.substr(0, dash));
-    const std::optional<std::uint64_t> seed = parseDecimal(text.substr(dash + 1));
-    if (!count || !seed || *count < std::uint64_t(kMinVariants)
+    const std::optional<std::uint64_t> seed = parseDecimal(seedText);
+    if (!count || !seed || !level || *count < std::uint64_t(kMinVariants)
         || *count > std::uint64_t(kMaxVariants))
         return {};
-    return { int(*count), *seed };
+    return { int(*count), *seed, level };
 }
+
+namespace {
+
+    // "-simple" for a sheet of a level other than any: in its text, its
+    // package's name and identifier.
+    std::string levelSuffix(const ScormSheet &sheet)
+    {
+        return sheet.level == &anyLevel() ? std::string() : std::string("-") + sheet.level->key;
+    }
+
+} // namespace
 
 std::string scormSheetText(const ScormSheet &sheet)
 {
-    return std::to_string(sheet.count) + "-" + std::to_string(sheet.seed);
+    return std::to_string(sheet.count) + "-" + std::to_string(sheet.seed) + levelSuffix(sheet);
 }
 
 std::string scormManifest(ScormVersion version, const ScormSheet &sheet)
@@ -266,9 +284,9 @@ std::string scormManifest(ScormVersion version, const ScormSheet &sheet)
     std::string identifier = "zadacha2";
     if (sheet.count > 0) {
         title += ", варианты: " + std::to_string(sheet.count) + ", зерно "
-            + std::to_string(sheet.seed);
-        identifier
-            += "-variants" + std::to_string(sheet.count) + "-seed" + std::to_string(sheet.seed);
+            + std::to_string(sheet.seed) + ", сложность " + sheet.level->name;
+        identifier += "-variants" + std::to_string(sheet.count) + "-seed"
+            + std::to_string(sheet.seed) + levelSuffix(sheet);
     }
     title = escapedXml(title);
     return std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n") + "<manifest identifier=\""
@@ -304,7 +322,8 @@ std::string scormPackageName(ScormVersion version, const ScormSheet &sheet)
 {
     std::string name = version == ScormVersion::Scorm12 ? "zadacha2-scorm12" : "zadacha2-scorm2004";
     if (sheet.count > 0)
-        name += "-variants" + std::to_string(sheet.count) + "-seed" + std::to_string(sheet.seed);
+        name += "-variants" + std::to_string(sheet.count) + "-seed" + std::to_string(sheet.seed)
+            + levelSuffix(sheet);
     return name + ".zip";
 }
 
@@ -328,7 +347,8 @@ int learnerVariant(std::uint64_t seed, const ScormSheet &sheet)
 std::array<int, 6> learnerUrn(std::uint64_t seed, const ScormSheet &sheet)
 {
     if (sheet.count > 0)
-        return makeVariants(sheet.count, sheet.seed)[std::size_t(learnerVariant(seed, sheet) - 1)];
+        return makeVariants(
+            sheet.count, sheet.seed, *sheet.level)[std::size_t(learnerVariant(seed, sheet) - 1)];
     return makeVariants(1, seed).front();
 }
 
@@ -381,7 +401,8 @@ ScormValues ScormSession::valuesToSet(Exercise &exercise)
     const DataModel &m = model(m_version);
     const UrnLink urn = linkTo(exercise.counts(), std::nullopt);
     const std::string urnText = linkFragment(urn).substr(5);
-    const std::vector<Answer> names = answersOf(urn.counts, exercise.decimalSeparator());
+    // The answers' names as the teacher's sheet heads its columns.
+    const std::span<const AnswerColumn> names = answerColumns();
     const std::string variant = m_variant > 0 ? variantTitle(m_variant) : std::string();
     int right = 0;
     for (std::size_t i = 0; i < kQuestions.size(); ++i) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "operations.h"
+#include "variants.h"
 
 #include <array>
 #include <cstdint>
@@ -28,12 +29,14 @@ enum class ScormVersion { Scorm12, Scorm2004 };
 struct ScormSheet {
     int count = 0;
     std::uint64_t seed = 0;
+    const Level *level = &anyLevel();
 };
 
 // "12" or "2004", as the page names the versions; nothing for another text.
 std::optional<ScormVersion> scormVersionNamed(std::string_view name);
 
-// The sheet as the launch file carries it ("count-seed"); no count for any
+// The sheet as the launch file carries it ("count-seed", then "-simple" for a
+// level other than any); no count for any
 // text that is not one.
 ScormSheet scormSheetOf(std::string_view text);
 std::string scormSheetText(const ScormSheet &sheet);

@@ -5,13 +5,12 @@
 
 #include "bayes.h"
 #include "link.h"
-#include "pieces.h"
 #include "rules.h"
-#include "scorm.h"
 
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace exercise {
@@ -20,12 +19,16 @@ namespace {
 
     constexpr const char *kCountField = "count";
     constexpr const char *kSeedField = "seed";
+    constexpr const char *kLevelChoice = "level";
+    constexpr const char *kWithoutPartitions = "withoutPartitions";
     constexpr const char *kBayesBox = "bayes";
     constexpr const char *kCompose = "compose";
     constexpr const char *kStatus = "status";
     constexpr const char *kAnswersHeading = "answersHeading";
+    constexpr const char *kAnswersRule = "answersRule";
     constexpr const char *kAnswers = "answers";
     constexpr const char *kDefaultCount = "10";
+    constexpr const char *kTicked = "1";
     // The sheet shown as a SCORM package, for each version.
     struct PackageButton {
         const char *name;
@@ -40,15 +43,27 @@ namespace {
         { "noteHeading", ElementKind::Heading, "Что это за задача" },
         { "note1", ElementKind::Paragraph,
             "Задача учит формуле полной вероятности. Урна разделена на три равные секции; "
-            "секцию выбирают наугад, каждую с вероятностью 1/3, и вынимают из нее шар. Ученик "
-            "находит Р(А|Н1), Р(А|Н2) и Р(А|Н3) — вероятность вынуть белый шар из каждой "
-            "секции, — а затем Р(А) = 1/3 · Р(А|Н1) + 1/3 · Р(А|Н2) + 1/3 · Р(А|Н3)." },
+            "секцию выбирают наугад, каждую с вероятностью 1/3, и вынимают из нее шар. "
+            "Событие А — вынут белый шар; гипотеза Нi — шар вынут из секции i. Ученик находит "
+            "Р(А|Н1), Р(А|Н2) и Р(А|Н3) — вероятность вынуть белый шар из каждой секции, — а "
+            "затем Р(А) = 1/3 · Р(А|Н1) + 1/3 · Р(А|Н2) + 1/3 · Р(А|Н3)." },
         { "mistakesHeading", ElementKind::Heading, "Частые ошибки" },
         { "mistakes1", ElementKind::Paragraph,
-            "Р(А) как среднее трех вероятностей секций здесь верно только потому, что секции "
-            "выбирают с равной вероятностью; при других вероятностях выбора среднее дает "
-            "неверный ответ." },
+            "Забыт множитель 1/3: Р(А) складывают из Р(А|Нi), и сумма выходит больше 1, чего у "
+            "вероятности не бывает." },
         { "mistakes2", ElementKind::Paragraph,
+            "Белые делят на черные, а не на все шары секции: при 2 белых и 1 черном получается "
+            "2 вместо 2/3." },
+        { "mistakes3", ElementKind::Paragraph,
+            "Складывают шары всех секций и делят белые на все — это вероятность для урны без "
+            "перегородок, а не Р(А) по формуле." },
+        { "mistakes4", ElementKind::Paragraph,
+            "Округляют в середине расчета: Р(А|Нi), округленные до десятых, дают неверное Р(А). "
+            "Считать лучше дробями и округлять только ответ." },
+        { "mistakes5", ElementKind::Paragraph,
+            "Путают Р(А|Нi) с 1/3 · Р(А|Нi): первое — вероятность белого шара, когда секция уже "
+            "выбрана, второе — вероятность выбрать секцию i и вынуть из нее белый." },
+        { "mistakes6", ElementKind::Paragraph,
             "Урна без перегородок — другой опыт: все шары лежат вместе, и вероятность вынуть "
             "белый равна доле белых среди всех шаров. Обычно это другое число, чем Р(А); "
             "совпадают они, например, когда во всех секциях поровну шаров." },
@@ -56,17 +71,19 @@ namespace {
         { "use1", ElementKind::Paragraph,
             "Ссылки. Кнопка «Скопировать ссылку» на странице задачи копирует адрес с числами "
             "шаров урны, которую видит ученик; по этому адресу задача откроется с той же урной. "
-            "У каждого варианта на листе своя ссылка." },
+            "У каждого варианта на листе своя ссылка. Ссылка на файл на диске откроется только "
+            "на этом компьютере: на другом ученик введет числа шаров или допишет ссылку после "
+            "имени своего файла задачи, как указано под ссылкой." },
         { "use2", ElementKind::Paragraph,
-            "Лист. Укажите число вариантов (от 1 до 40) и зерно, нажмите «Составить» и "
-            "напечатайте страницу на A4: сначала варианты, затем на отдельной странице ответы. "
-            "Одно и то же зерно дает один и тот же лист на любом устройстве. Ссылки листа "
-            "ведут на задачу там, откуда открыта эта страница: на сайт или на этот файл на "
-            "этом компьютере; числа шаров под каждой урной можно ввести и вручную." },
+            "Лист. Укажите число вариантов (от 1 до 40), зерно и сложность, нажмите «Составить» "
+            "и напечатайте страницу на A4: сначала карточки вариантов с линиями разреза, затем "
+            "на отдельной странице таблица ответов. Простая сложность — знаменатели всех ответов "
+            "не больше 30, средняя — не больше 200. Зерно, число вариантов и сложность "
+            "напечатаны на каждой странице и стоят в адресе страницы: то же зерно дает тот же "
+            "лист на любом устройстве." },
         { "use3", ElementKind::Paragraph,
             "Проверка ответов. Ученик вписывает свои ответы в панель «Проверь себя» на странице "
-            "задачи и сразу видит, верны ли они; ответы листа — точные дроби и десятичные числа "
-            "так, как их показывает окно задачи." },
+            "задачи и сразу видит, верны ли они." },
         { "use4", ElementKind::Paragraph,
             "Без сети. Файл zadacha2.html содержит всю задачу; его можно раздать на флешке или "
             "отправить сообщением, и он откроется в браузере без интернета." },
@@ -79,6 +96,8 @@ namespace {
         { "formHeading", ElementKind::Heading, "Варианты для класса" },
         { kCountField, ElementKind::Field, "Число вариантов", nullptr, kCompose },
         { kSeedField, ElementKind::Field, "Зерно", nullptr, kCompose },
+        { kLevelChoice, ElementKind::Choice, "Сложность", nullptr, nullptr, kLevelNames },
+        { kWithoutPartitions, ElementKind::Checkbox, "Вопрос об урне без перегородок" },
         { kBayesBox, ElementKind::Checkbox, "Формула Байеса" },
         { kCompose, ElementKind::Button, "Составить" },
         { kStatus, ElementKind::Status, "" },
@@ -89,18 +108,19 @@ namespace {
 
     constexpr PanelElement kTail[] = {
         { kAnswersHeading, ElementKind::Heading, "Ответы" },
-        { kAnswers, ElementKind::List, "" },
+        { kAnswersRule, ElementKind::Paragraph, kRoundingRule },
+        { kAnswers, ElementKind::Table, "" },
     };
 
-    std::string pictureName(int number)
+    std::string slipName(int number)
     {
         return "variant" + std::to_string(number);
     }
 
-    // The elements with a picture for every variant there can be, made
-    // once: the names they point to live as long as the program.
+    // The elements with a slip for every variant there can be, made once:
+    // the names they point to live as long as the program.
     struct TeacherDescription {
-        std::vector<std::string> pictureNames;
+        std::vector<std::string> slipNames;
         std::vector<PanelElement> elements;
         PanelDescription panel;
 
@@ -109,9 +129,9 @@ namespace {
             , panel { kTeacherPanel, "Для учителя", {}, kTeacherPage }
         {
             for (int number = 1; number <= kMaxVariants; ++number)
-                pictureNames.push_back(pictureName(number));
-            for (const std::string &name : pictureNames)
-                elements.push_back({ name.c_str(), ElementKind::Picture, "" });
+                slipNames.push_back(slipName(number));
+            for (const std::string &name : slipNames)
+                elements.push_back({ name.c_str(), ElementKind::Slip, "" });
             elements.insert(elements.end(), std::begin(kTail), std::end(kTail));
             panel.elements = elements;
         }
@@ -127,24 +147,76 @@ namespace {
     }
 
     // Where the drawing puts things, in its own units.
-    constexpr double kWidth = 360, kHeight = 204;
-    constexpr double kUrnLeft = 8, kUrnTop = 34, kUrnWidth = 344, kUrnHeight = 80;
+    constexpr double kWidth = 360, kHeight = 124;
+    constexpr double kUrnLeft = 8, kUrnTop = 4, kUrnWidth = 344, kUrnHeight = 80;
     constexpr double kSectionWidth = kUrnWidth / 3;
     constexpr double kBallRadius = 6.5, kBallStep = 17;
     constexpr int kBallsPerRow = 6;
 
-    std::string countsLine(int white, int black)
+    std::string countsWords(int white, int black)
     {
         return "белых: " + std::to_string(white) + ", черных: " + std::to_string(black);
     }
 
+    // Bayes' answers, after the others on the slip and in the table.
+    constexpr const char *kBayesColumns[kBayesSections] = { "Р(Н1|А)", "Р(Н2|А)", "Р(Н3|А)" };
+    constexpr const char *kBayesBlanks[kBayesSections] = { "Р(Н1|А) =", "Р(Н2|А) =", "Р(Н3|А) =" };
+    constexpr const char *kNoAnswer = "—"; // no white ball: Р(А) = 0
+
+    // The task, one sentence naming the answers asked.
+    std::string taskOf(bool withoutPartitions)
+    {
+        std::string task = "Секцию урны выбирают наугад, каждую с вероятностью 1/3, и вынимают "
+                           "из нее шар; найдите вероятности вынуть белый шар: Р(А|Н1), Р(А|Н2), "
+                           "Р(А|Н3) — из каждой секции, Р(А) — из урны";
+        if (withoutPartitions)
+            task += " и вероятность вынуть белый шар, если убрать перегородки";
+        return task + ".";
+    }
+
+    std::vector<std::string> slipNotes(const Exercise &exercise, const VariantCounts &counts)
+    {
+        std::vector<std::string> notes { countsLine(counts) };
+        if (isFileAddress(exercise.pageAddress())) {
+            notes.push_back("Ссылка выше откроется только на этом компьютере. "
+                + std::string(kInOwnFile) + std::string(fileNameOf(exercise.pageAddress()))
+                + linkFragment({ counts, std::nullopt }));
+        }
+        return notes;
+    }
+
+    std::vector<std::string> slipBlanks(
+        const std::vector<const AnswerColumn *> &columns, bool withBayes)
+    {
+        std::vector<std::string> blanks { "Фамилия, имя:", "Класс:" };
+        for (const AnswerColumn *column : columns)
+            blanks.emplace_back(column->blank);
+        if (withBayes)
+            blanks.insert(blanks.end(), std::begin(kBayesBlanks), std::end(kBayesBlanks));
+        return blanks;
+    }
+
+    // "key=value" of a fragment's "&"-separated parts; "" for a key not in it.
+    std::string_view fragmentValue(std::string_view fragment, std::string_view key)
+    {
+        while (!fragment.empty()) {
+            const std::size_t end = fragment.find('&');
+            const std::string_view part = fragment.substr(0, end);
+            if (part.size() > key.size() && part.starts_with(key) && part[key.size()] == '=')
+                return part.substr(key.size() + 1);
+            if (end == std::string_view::npos)
+                break;
+            fragment.remove_prefix(end + 1);
+        }
+        return {};
+    }
+
 } // namespace
 
-Drawing variantDrawing(int number, const VariantCounts &counts, std::string_view link)
+Drawing variantDrawing(const VariantCounts &counts)
 {
     Drawing drawing { kWidth, kHeight, {} };
     std::vector<Shape> &shapes = drawing.shapes;
-    shapes.push_back({ ShapeKind::Text, { kUrnLeft, 22 }, "variant-title", variantTitle(number) });
     shapes.push_back({ ShapeKind::Rect, { kUrnLeft, kUrnTop, kUrnWidth, kUrnHeight }, "urn" });
     for (int section = 0; section < 3; ++section) {
         const double left = kUrnLeft + section * kSectionWidth;
@@ -163,9 +235,6 @@ Drawing variantDrawing(int number, const VariantCounts &counts, std::string_view
         shapes.push_back({ ShapeKind::Text, { left + 8, kUrnTop + kUrnHeight + 34 }, "count",
             "черных: " + std::to_string(black) });
     }
-    shapes.push_back({ ShapeKind::Text, { kUrnLeft, kUrnTop + kUrnHeight + 54 }, "counts-digits",
-        "Числа шаров: " + linkFragment({ counts, std::nullopt }).substr(5) });
-    shapes.push_back({ ShapeKind::Text, { kUrnLeft, kHeight - 8 }, "link", std::string(link) });
     return drawing;
 }
 
@@ -174,9 +243,27 @@ std::string variantDescription(int number, const VariantCounts &counts, std::str
     std::string description = variantTitle(number) + ". ";
     for (int section = 0; section < 3; ++section) {
         description += (section == 0 ? "Секция " : "; секция ") + std::to_string(section + 1)
-            + " — " + countsLine(counts[2 * section], counts[2 * section + 1]);
+            + " — " + countsWords(counts[2 * section], counts[2 * section + 1]);
     }
     return description + ". Ссылка: " + std::string(link);
+}
+
+std::string sheetIdentity(std::uint64_t seed, int count, const Level &level, bool withoutPartitions)
+{
+    std::string identity = "Зерно " + std::to_string(seed) + ", вариантов " + std::to_string(count)
+        + ", сложность " + level.name;
+    if (!withoutPartitions)
+        identity += ", без вопроса об урне без перегородок";
+    return identity;
+}
+
+std::string sheetFragment(std::uint64_t seed, int count, const Level &level, bool withoutPartitions)
+{
+    std::string fragment = "#count=" + std::to_string(count) + "&seed=" + std::to_string(seed)
+        + "&level=" + level.key;
+    if (!withoutPartitions)
+        fragment += "&pooled=no";
+    return fragment;
 }
 
 const PanelDescription &TeacherPanel::description() const
@@ -185,14 +272,24 @@ const PanelDescription &TeacherPanel::description() const
     return teacher.panel;
 }
 
+Operations TeacherPanel::fieldsShown() const
+{
+    const std::pair<const char *, std::string_view> fields[] = { { kCountField, m_countText },
+        { kSeedField, m_seedText }, { kLevelChoice, m_level->name },
+        { kWithoutPartitions, m_withoutPartitions ? kTicked : "" },
+        { kBayesBox, m_withBayes ? kTicked : "" } };
+    Operations operations;
+    for (const auto &[field, text] : fields)
+        operations.emplace_back(SetText { kTeacherPanel, field, std::string(text) });
+    return operations;
+}
+
 Operations TeacherPanel::attached(const Exercise &exercise)
 {
     m_countText = kDefaultCount;
     m_seedText = std::to_string(exercise.seed());
-    Operations operations { SetText { kTeacherPanel, kCountField, m_countText },
-        SetText { kTeacherPanel, kSeedField, m_seedText },
-        SetText { kTeacherPanel, kBayesBox, m_withBayes ? "1" : "" } };
-    Operations sheet = compose(exercise, m_countText, m_seedText);
+    Operations operations = fieldsShown();
+    Operations sheet = compose(exercise);
     operations.insert(operations.end(), sheet.begin(), sheet.end());
     return operations;
 }
@@ -204,11 +301,14 @@ Operations TeacherPanel::handle(const Event &event, Exercise &exercise)
             m_countText = event.text;
         else if (event.control == kSeedField)
             m_seedText = event.text;
-        // The sheet follows the box at once.
-        if (event.control != kBayesBox)
-            return {};
-        m_withBayes = !event.text.empty();
-        return compose(exercise, m_countText, m_seedText);
+        else if (event.control == kLevelChoice) {
+            if (const Level *level = levelNamed(event.text))
+                m_level = level;
+        } else if (event.control == kWithoutPartitions)
+            m_withoutPartitions = !event.text.empty();
+        else if (event.control == kBayesBox)
+            m_withBayes = !event.text.empty();
+        return {};
     }
     for (const PackageButton &button : kPackageButtons) {
         if (event.control == button.name && m_shown.count > 0)
@@ -217,7 +317,7 @@ Operations TeacherPanel::handle(const Event &event, Exercise &exercise)
     }
     if (event.control != kCompose)
         return {};
-    return compose(exercise, m_countText, m_seedText);
+    return compose(exercise);
 }
 
 Operations TeacherPanel::countsChanged(const Exercise &)
@@ -225,51 +325,100 @@ Operations TeacherPanel::countsChanged(const Exercise &)
     return {}; // the sheet's urns are its own
 }
 
-Operations TeacherPanel::compose(
-    const Exercise &exercise, std::string_view countText, std::string_view seedText)
+// A sheet's address fills the form as it says, and composes it; a part it
+// does not give keeps what the form holds.
+Operations TeacherPanel::addressFollowed(std::string_view fragment, Exercise &exercise)
 {
-    const std::optional<std::uint64_t> count = fieldNumber(countText);
-    if (!count || *count < std::uint64_t(kMinVariants) || *count > std::uint64_t(kMaxVariants))
-        return { SetText { kTeacherPanel, kStatus, "Число вариантов — целое число от 1 до 40." } };
-    const int variantCount = int(*count);
-    const std::optional<std::uint64_t> seed = fieldNumber(seedText);
-    if (!seed)
-        return { SetText { kTeacherPanel, kStatus,
-            "Зерно — целое неотрицательное число, не больше 18446744073709551615." } };
+    if (!fragment.starts_with("#count="))
+        return {};
+    fragment.remove_prefix(1);
+    m_countText = fragmentValue(fragment, "count");
+    if (const std::string_view seed = fragmentValue(fragment, "seed"); !seed.empty())
+        m_seedText = seed;
+    if (const Level *level = levelNamed(fragmentValue(fragment, "level")))
+        m_level = level;
+    m_withoutPartitions = fragmentValue(fragment, "pooled") != "no";
+    m_withBayes = fragmentValue(fragment, "bayes") == "yes";
+    Operations operations = fieldsShown();
+    Operations sheet = compose(exercise);
+    operations.insert(operations.end(), sheet.begin(), sheet.end());
+    return operations;
+}
 
-    m_shown = { variantCount, *seed };
+Operations TeacherPanel::compose(const Exercise &exercise)
+{
+    const std::optional<std::uint64_t> count = fieldNumber(m_countText);
+    const std::optional<std::uint64_t> seed = fieldNumber(m_seedText);
+    const bool countGood
+        = count && *count >= std::uint64_t(kMinVariants) && *count <= std::uint64_t(kMaxVariants);
+    const int variantCount = countGood && seed ? int(*count) : 0;
+
     Operations operations;
-    std::vector<ListItem> answers;
-    const std::vector<VariantCounts> variants = makeVariants(variantCount, *seed);
+    operations.emplace_back(SetInvalid { kTeacherPanel, kCountField, !countGood });
+    operations.emplace_back(SetInvalid { kTeacherPanel, kSeedField, !seed });
+    const std::vector<const AnswerColumn *> columns = sheetColumns(m_withoutPartitions);
+    const std::vector<VariantCounts> variants = variantCount > 0
+        ? makeVariants(variantCount, *seed, *m_level)
+        : std::vector<VariantCounts> {};
+    std::string identity = variantCount > 0
+        ? sheetIdentity(*seed, variantCount, *m_level, m_withoutPartitions)
+        : std::string();
+    if (variantCount > 0 && m_withBayes)
+        identity += ", с формулой Байеса";
+    m_shown = variantCount > 0 ? ScormSheet { variantCount, *seed, m_level } : ScormSheet {};
+    SetTable table { kTeacherPanel, kAnswers, identity, { "Вариант" }, {} };
+    for (const AnswerColumn *column : columns)
+        table.columns.emplace_back(column->name);
+    if (m_withBayes)
+        table.columns.insert(
+            table.columns.end(), std::begin(kBayesColumns), std::end(kBayesColumns));
+    std::string task = taskOf(m_withoutPartitions);
+    if (m_withBayes)
+        task += std::string(" ") + kBayesQuestion;
     for (int number = 1; number <= kMaxVariants; ++number) {
-        const std::string name = pictureName(number);
+        const std::string name = slipName(number);
         const bool shown = number <= variantCount;
         if (shown) {
             const VariantCounts &counts = variants[std::size_t(number - 1)];
             const std::string link
                 = exercise.pageAddress() + linkFragment({ counts, std::nullopt });
-            std::string description = variantDescription(number, counts, link);
-            Drawing slip = variantDrawing(number, counts, link);
-            std::string answerText = answerLine(number, counts, exercise.decimalSeparator());
-            if (m_withBayes) {
-                // The question below the link, and its answers after the others.
-                description += joined({ ". ", kBayesQuestion });
-                slip.height += 18;
-                addShape(
-                    slip, ShapeKind::Text, { kUrnLeft, slip.height - 8 }, "count", kBayesQuestion);
-                answerText
-                    += ", " + bayesAnswersText(urnCountsOf(counts), exercise.decimalSeparator());
+            const std::string linkText = readableAddress(link);
+            operations.emplace_back(SetSlip { kTeacherPanel, name, variantTitle(number), task,
+                variantDescription(number, counts, linkText), variantDrawing(counts), link,
+                linkText, slipNotes(exercise, counts), slipBlanks(columns, m_withBayes),
+                identity });
+            std::vector<std::string> row { std::to_string(number) };
+            const urn::UrnCounts urnCounts = urnCountsOf(counts);
+            for (const AnswerColumn *column : columns)
+                row.push_back(answerText(column->exact(urnCounts), exercise.decimalSeparator()));
+            for (int section = 1; m_withBayes && section <= kBayesSections; ++section) {
+                const std::optional<urn::Fraction> share = bayesAnswer(section, urnCounts);
+                row.push_back(share ? answerText(*share, exercise.decimalSeparator()) : kNoAnswer);
             }
-            addPicture(
-                operations, kTeacherPanel, name.c_str(), std::move(description), std::move(slip));
-            answers.push_back({ 0, std::move(answerText) });
+            table.rows.push_back(std::move(row));
         }
         operations.emplace_back(SetShown { kTeacherPanel, name, shown });
     }
-    operations.emplace_back(SetList { kTeacherPanel, kAnswers, std::move(answers) });
-    operations.emplace_back(SetText { kTeacherPanel, kStatus,
-        "Составлено вариантов: " + std::to_string(variantCount) + ", зерно " + std::to_string(*seed)
-            + "." });
+    // A sheet refused leaves none behind, on the screen or on paper.
+    for (const char *part : { kAnswersHeading, kAnswersRule, kAnswers })
+        operations.emplace_back(SetShown { kTeacherPanel, part, variantCount > 0 });
+    operations.emplace_back(std::move(table));
+    if (!countGood) {
+        operations.emplace_back(
+            SetText { kTeacherPanel, kStatus, "Число вариантов — целое число от 1 до 40." });
+        operations.emplace_back(Focus { kTeacherPanel, kCountField });
+    } else if (!seed) {
+        operations.emplace_back(SetText { kTeacherPanel, kStatus,
+            "Зерно — целое неотрицательное число, не больше 18446744073709551615." });
+        operations.emplace_back(Focus { kTeacherPanel, kSeedField });
+    } else {
+        operations.emplace_back(SetText { kTeacherPanel, kStatus,
+            "Составлено вариантов: " + std::to_string(variantCount) + ", зерно "
+                + std::to_string(*seed) + ", сложность " + m_level->name + "." });
+        operations.emplace_back(
+            SetAddress { sheetFragment(*seed, variantCount, *m_level, m_withoutPartitions)
+                + (m_withBayes ? "&bayes=yes" : "") });
+    }
     return operations;
 }
 

@@ -3,13 +3,8 @@
 
 #include "variants.h"
 
-#include "description.h"
 #include "exactprobability.h"
-#include "fraction.h"
-#include "probability.h"
 #include "randomdraws.h"
-#include "rules.h"
-#include "unicodetext.h"
 
 #include <algorithm>
 
@@ -17,38 +12,75 @@ namespace exercise {
 
 namespace {
 
-    // Each answer: its name on the sheet, the box of the window that shows
-    // it, its exact value and the value the window computes.
-    struct AnswerRule {
-        const char *name;
-        const char *box;
-        urn::Fraction (*exact)(const urn::UrnCounts &counts);
-        double (*value)(const urn::UrnCounts &counts);
-    };
-
     template <double urn::UrnCounts::*white, double urn::UrnCounts::*black>
-    constexpr AnswerRule sectionAnswer(const char *name, const char *box)
+    urn::Fraction sectionAnswer(const urn::UrnCounts &c)
     {
-        return { name, box,
-            [](const urn::UrnCounts &c) { return urn::sectionFraction(c.*white, c.*black); },
-            [](const urn::UrnCounts &c) { return urn::SectionProbability(c.*white, c.*black); } };
+        return urn::sectionFraction(c.*white, c.*black);
     }
 
     using urn::UrnCounts;
-    constexpr AnswerRule kAnswers[] = {
-        sectionAnswer<&UrnCounts::White1, &UrnCounts::Black1>("Р(А|Н1)", "Text7"),
-        sectionAnswer<&UrnCounts::White2, &UrnCounts::Black2>("Р(А|Н2)", "Text8"),
-        sectionAnswer<&UrnCounts::White3, &UrnCounts::Black3>("Р(А|Н3)", "Text9"),
-        { "Р(А)", "Text10", urn::totalFraction, urn::TotalProbability },
-        { "без перегородок", "Text14", urn::pooledFraction, urn::PooledProbability },
+    // The sheet's answers, a row each: its table's columns and its slips'
+    // blanks in this order.
+    constexpr AnswerColumn kColumns[] = {
+        { "Р(А|Н1)", "Р(А|Н1) =", sectionAnswer<&UrnCounts::White1, &UrnCounts::Black1>, false },
+        { "Р(А|Н2)", "Р(А|Н2) =", sectionAnswer<&UrnCounts::White2, &UrnCounts::Black2>, false },
+        { "Р(А|Н3)", "Р(А|Н3) =", sectionAnswer<&UrnCounts::White3, &UrnCounts::Black3>, false },
+        { "Р(А)", "Р(А) =", urn::totalFraction, false },
+        { "Без перегородок", "Без перегородок:", urn::pooledFraction, true },
     };
 
-    // More digits than any of the window's boxes holds.
-    constexpr int kAllDigits = 40;
+    constexpr Level kLevels[] = {
+        { "simple", kLevelNames[0], 30 },
+        { "medium", kLevelNames[1], 200 },
+        { "any", kLevelNames[2], 0 },
+    };
 
 } // namespace
 
-std::vector<VariantCounts> makeVariants(int count, std::uint64_t seed)
+std::span<const Level> levels()
+{
+    return kLevels;
+}
+
+const Level &anyLevel()
+{
+    return kLevels[std::size(kLevels) - 1];
+}
+
+const Level *levelNamed(std::string_view keyOrName)
+{
+    for (const Level &level : kLevels) {
+        if (keyOrName == level.key || keyOrName == level.name)
+            return &level;
+    }
+    return nullptr;
+}
+
+std::span<const AnswerColumn> answerColumns()
+{
+    return kColumns;
+}
+
+std::vector<const AnswerColumn *> sheetColumns(bool withoutPartitions)
+{
+    std::vector<const AnswerColumn *> columns;
+    for (const AnswerColumn &column : kColumns) {
+        if (withoutPartitions || !column.withoutPartitions)
+            columns.push_back(&column);
+    }
+    return columns;
+}
+
+std::int64_t largestDenominator(const VariantCounts &counts)
+{
+    const urn::UrnCounts urnCounts = urnCountsOf(counts);
+    std::int64_t largest = 1;
+    for (const AnswerColumn &column : kColumns)
+        largest = std::max(largest, column.exact(urnCounts).denominator());
+    return largest;
+}
+
+std::vector<VariantCounts> makeVariants(int count, std::uint64_t seed, const Level &level)
 {
     count = std::clamp(count, kMinVariants, kMaxVariants);
     urn::RandomDraws draws(seed);
@@ -61,7 +93,9 @@ std::vector<VariantCounts> makeVariants(int count, std::uint64_t seed)
                 counts[2 * section + 1] = int(draws.below(10));
             } while (counts[2 * section] + counts[2 * section + 1] == 0);
         }
-        if (std::find(variants.begin(), variants.end(), counts) == variants.end())
+        const bool ofLevel = level.largestDenominator == 0
+            || largestDenominator(counts) <= level.largestDenominator;
+        if (ofLevel && std::find(variants.begin(), variants.end(), counts) == variants.end())
             variants.push_back(counts);
     }
     return variants;
@@ -72,39 +106,24 @@ urn::UrnCounts urnCountsOf(const VariantCounts &c)
     return { double(c[0]), double(c[1]), double(c[2]), double(c[3]), double(c[4]), double(c[5]) };
 }
 
-std::vector<Answer> answersOf(const VariantCounts &counts, std::string_view decimalSeparator)
+std::string answerText(const urn::Fraction &value, std::string_view decimalSeparator)
 {
-    const urn::UrnCounts urnCounts = urnCountsOf(counts);
-    std::vector<Answer> answers;
-    for (const AnswerRule &rule : kAnswers) {
-        const urn::Fraction exact = rule.exact(urnCounts);
-        const std::string shown
-            = cutToLength(urn::ResultText(rule.value(urnCounts), decimalSeparator),
-                controlNamed(mainWindow(), rule.box)->maxLength);
-        std::string text = urn::fractionText(exact);
-        if (text != shown) {
-            const urn::RoundedDecimal decimal
-                = urn::roundedDecimal(exact, kAllDigits, decimalSeparator);
-            text += decimal.isExact && decimal.text == shown ? " = " : " ≈ ";
-            text += shown;
+    std::string text = urn::fractionText(value);
+    urn::RoundedDecimal decimal = urn::roundedToPlaces(value, kAnswerPlaces, decimalSeparator);
+    if (decimal.text == text)
+        return text;
+    if (!decimal.isExact) {
+        // Rounded: all its places written, "0,790", so that it reads as
+        // rounded to them.
+        std::size_t point = decimal.text.find(decimalSeparator);
+        if (point == std::string::npos) {
+            point = decimal.text.size();
+            decimal.text += decimalSeparator;
         }
-        answers.push_back({ rule.name, std::move(text) });
+        const std::size_t places = decimal.text.size() - point - decimalSeparator.size();
+        decimal.text.append(std::size_t(kAnswerPlaces) - places, '0');
     }
-    return answers;
-}
-
-std::string answerLine(int number, const VariantCounts &counts, std::string_view decimalSeparator)
-{
-    std::string line = variantTitle(number) + ":";
-    const char *separator = " ";
-    for (const Answer &answer : answersOf(counts, decimalSeparator)) {
-        line += separator;
-        line += answer.name;
-        line += " = ";
-        line += answer.text;
-        separator = ", ";
-    }
-    return line;
+    return text + (decimal.isExact ? " = " : " ≈ ") + decimal.text;
 }
 
 std::string variantTitle(int number)

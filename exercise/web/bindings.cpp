@@ -154,6 +154,12 @@ public:
             { .window = window, .control = control, .kind = exercise::EventKind::Focused }));
     }
 
+    std::string follow(const std::string &address, const std::string &seed)
+    {
+        return exercise::operationsJson(
+            m_exercise.follow(address, std::strtoull(seed.c_str(), nullptr, 10)));
+    }
+
     std::string attach(const std::string &panel)
     {
         return exercise::operationsJson(m_exercise.attach(panel));
@@ -231,6 +237,7 @@ EMSCRIPTEN_BINDINGS(zadacha2core)
         .function("outcome", &JsExercise::outcome)
         .function("attach", &JsExercise::attach)
         .function("focused", &JsExercise::focused)
+        .function("follow", &JsExercise::follow)
         .function("scormElementsToRead", &JsExercise::scormElementsToRead)
         .function("scormStart", &JsExercise::scormStart)
         .function("scormValuesToSet", &JsExercise::scormValuesToSet)

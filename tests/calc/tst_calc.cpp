@@ -225,6 +225,8 @@ private slots:
     void fractionArithmetic();
     void roundedDecimal_data();
     void roundedDecimal();
+    void roundedToPlaces_data();
+    void roundedToPlaces();
     void workedFractions_data();
     void workedFractions();
     void fractionWords_data();
@@ -501,6 +503,40 @@ void CalcTest::roundedDecimal()
     QCOMPARE(toQString(
                  urn::roundedDecimal(urn::Fraction(numerator, denominator), digits, "\u066B").text),
         QString(text).replace(QLatin1Char(','), QChar(0x066B)));
+}
+
+// To three places, as the teacher's answers give them; worked out by hand.
+void CalcTest::roundedToPlaces_data()
+{
+    QTest::addColumn<qint64>("numerator");
+    QTest::addColumn<qint64>("denominator");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("exact");
+
+    QTest::newRow("1") << qint64(1) << qint64(1) << "1" << true;
+    QTest::newRow("1/2 exact, no trailing zeros") << qint64(1) << qint64(2) << "0,5" << true;
+    QTest::newRow("1/8 exact in three places") << qint64(1) << qint64(8) << "0,125" << true;
+    QTest::newRow("68/135 = 0,50370… rounds up") << qint64(68) << qint64(135) << "0,504" << false;
+    QTest::newRow("1/3 rounds down") << qint64(1) << qint64(3) << "0,333" << false;
+    QTest::newRow("1/16 = 0,0625: half up") << qint64(1) << qint64(16) << "0,063" << false;
+    QTest::newRow("1/2000 = 0,0005: half up") << qint64(1) << qint64(2000) << "0,001" << false;
+    QTest::newRow("1/2001 rounds to 0") << qint64(1) << qint64(2001) << "0" << false;
+    QTest::newRow("1999/2000 carries to 1") << qint64(1999) << qint64(2000) << "1" << false;
+    QTest::newRow("301/1000: the zero inside kept")
+        << qint64(301) << qint64(1000) << "0,301" << true;
+}
+
+void CalcTest::roundedToPlaces()
+{
+    QFETCH(qint64, numerator);
+    QFETCH(qint64, denominator);
+    QFETCH(QString, text);
+    QFETCH(bool, exact);
+
+    const urn::RoundedDecimal decimal
+        = urn::roundedToPlaces(urn::Fraction(numerator, denominator), 3, ",");
+    QCOMPARE(toQString(decimal.text), text);
+    QCOMPARE(decimal.isExact, exact);
 }
 
 void CalcTest::workedFractions_data()

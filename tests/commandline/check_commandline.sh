@@ -8,9 +8,11 @@
 # Then the toolkit's --display option, as --help spells it, still takes the
 # program to its display.
 # Any other fatal start shows the toolkit's reason and also exits 1.
-# Usage: check_commandline.sh PROGRAM VERSION OUT_DIR
+# Usage: check_commandline.sh PROGRAM VERSION OUT_DIR SINGLE_FILE
+# (SINGLE_FILE: where the installed single file lies from the program's
+# folder)
 set -euo pipefail
-program=$1 version=$2 out=$3
+program=$1 version=$2 out=$3 single_file=$4
 
 rm -rf "$out"
 mkdir -p "$out"
@@ -37,12 +39,29 @@ for help in --help -h; do
     [[ $(head -n 1 "$out/help$help.out") == "Использование: $program [параметры] [адрес]" ]] \
         || fail "$help: first line $(head -n 1 "$out/help$help.out")"
     for option in '-h, --help' '-v, --version' '--urn <W1-B1-W2-B2-W3-B3>' '--panels' \
-        '--platform <модуль>' '--display <дисплей>' '/share/zadacha2/zadacha2.html'; do
+        '--platform <модуль>' '--display <дисплей>'; do
         grep -qF -- "$option" "$out/help$help.out" || fail "$help does not list $option"
     done
     [[ ! -s $out/help$help.err ]] || fail "$help wrote to stderr: $(cat "$out/help$help.err")"
 done
 cat "$out/help--help.out"
+
+# The single file is named only where it is installed beside the program;
+# a build that has not installed it says how to build it.
+grep -qF 'build-web/zadacha2.html' "$out/help--help.out" \
+    && ! grep -qF 'share/zadacha2/zadacha2.html' "$out/help--help.out" \
+    || fail "--help of a build names a single file: $(cat "$out/help--help.out")"
+grep -qF 'пресет web' "$out/help--help.out" || fail "--help does not say how to build the single file"
+installed="$out/в папке с пробелами/bin"
+mkdir -p "$installed"
+cp "$program" "$installed/zadacha2"
+mkdir -p "$(dirname "$installed/$single_file")"
+touch "$installed/$single_file"
+program="$installed/zadacha2" run_case help-installed 0 -- --help
+single_file_path=$(realpath -m "$installed/$single_file")
+grep -qxF "  $single_file_path" "$out/help-installed.out" \
+    || fail "--help of an installed program does not name $single_file_path: $(cat "$out/help-installed.out")"
+! grep -qF 'пресет web' "$out/help-installed.out" || fail "--help of an installed program says how to build"
 
 for flag in --version -v; do
     run_case "version$flag" 0 -- "$flag"

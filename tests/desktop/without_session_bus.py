@@ -16,6 +16,7 @@ children, and the program's own must be the only one.
     without_session_bus.py PROGRAM --out DIR
 """
 
+import codecs
 import os
 import re
 import tempfile
@@ -65,6 +66,15 @@ def run_once(desk, program, bus, runtime, log_name):
     check_ended(desk, process, log_name)
 
 
+def traced_path(arguments):
+    """The path an execve traced by strace ran, its escapes read back (strace
+    writes the bytes beyond ASCII as octal escapes)."""
+    quoted = re.match(r'"((?:[^"\\]|\\.)*)"', arguments)
+    if not quoted:
+        return None
+    return codecs.escape_decode(quoted.group(1).encode("ascii"))[0].decode("utf-8")
+
+
 def run_with_planted_launcher(desk, program, runtime, out):
     with tempfile.TemporaryDirectory(prefix="urn-nobus-cwd-") as cwd:
         planted = os.path.join(cwd, "dbus-launch")
@@ -89,7 +99,7 @@ def run_with_planted_launcher(desk, program, runtime, out):
     print(f"figure: {len(calls)} execve calls traced without a session bus")
     if ran:
         raise Failure("the dbus-launch planted in the working folder ran")
-    if len(calls) != 1 or not calls[0][1].startswith(f'"{program}"'):
+    if len(calls) != 1 or traced_path(calls[0][1]) != program:
         raise Failure("the program ran other programs:\n"
                       + "\n".join(f"{call}({args}" for call, args in calls))
 

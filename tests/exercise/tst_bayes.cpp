@@ -11,6 +11,7 @@
 #include "bayes.h"
 #include "experiment.h"
 #include "fraction.h"
+#include "operationsof.h"
 #include "rules.h"
 #include "teacherpanel.h"
 #include "variants.h"
@@ -27,6 +28,8 @@
 #include <string_view>
 #include <variant>
 #include <vector>
+
+using urntest::allOf;
 
 Q_DECLARE_METATYPE(urn::UrnCounts)
 
@@ -47,8 +50,6 @@ private slots:
     void experimentLine();
     void sectionsOfTheWhiteBalls_data();
     void sectionsOfTheWhiteBalls();
-    void answersOnTheTeachersSheet_data();
-    void answersOnTheTeachersSheet();
     void teachersCheckbox();
 };
 
@@ -605,74 +606,58 @@ void TestBayes::sectionsOfTheWhiteBalls()
     }
 }
 
-void TestBayes::answersOnTheTeachersSheet_data()
-{
-    QTest::addColumn<urn::UrnCounts>("counts");
-    QTest::addColumn<QString>("separator");
-    QTest::addColumn<QString>("answers");
-    QTest::newRow("(2,1) (1,3) (0,4)")
-        << urn::UrnCounts { 2, 1, 1, 3, 0, 4 } << ","
-        << "Р(Н1|А) = 8/11 ≈ 0,727, Р(Н2|А) = 3/11 ≈ 0,273, Р(Н3|А) = 0";
-    QTest::newRow("(1,1) (1,1) (2,0), point")
-        << urn::UrnCounts { 1, 1, 1, 1, 2, 0 } << "."
-        << "Р(Н1|А) = 1/4 = 0.25, Р(Н2|А) = 1/4 = 0.25, Р(Н3|А) = 1/2 = 0.5";
-    QTest::newRow("black balls only")
-        << urn::UrnCounts { 0, 1, 0, 2, 0, 3 } << ","
-        << "Р(Н1|А), Р(Н2|А), Р(Н3|А): нет ответа, в урне нет белого шара";
-}
-
-void TestBayes::answersOnTheTeachersSheet()
-{
-    QFETCH(urn::UrnCounts, counts);
-    QFETCH(QString, separator);
-    QFETCH(QString, answers);
-    QCOMPARE(qt(exercise::bayesAnswersText(counts, separator.toStdString())), answers);
-}
-
-// Ticked, every slip asks the question and every line of the answers ends
-// with the three; unticked, the sheet is as it was.
+// Ticked and composed, every slip asks the question with its three blanks,
+// the table has the three answers after the others, and the address says
+// so; unticked, the sheet is as it was.
 void TestBayes::teachersCheckbox()
 {
     exercise::Exercise teacher;
     teacher.start({ .seed = 20260105 });
     const exercise::Operations attached = teacher.attach(exercise::kTeacherPanel);
     QCOMPARE(textOf(attached, exercise::kTeacherPanel, "bayes"), std::string());
-    const std::optional<std::vector<std::string>> plain
-        = listOf(attached, exercise::kTeacherPanel, "answers");
-    QVERIFY(plain);
-    const auto tick = [&teacher](const char *text) {
-        return teacher.handle({ .window = exercise::kTeacherPanel,
+    const std::vector<exercise::SetTable> plainTables = allOf<exercise::SetTable>(attached);
+    QCOMPARE(plainTables.size(), std::size_t(1));
+    const exercise::SetTable &plain = plainTables.front();
+    const auto tickAndCompose = [&teacher](const char *text) {
+        teacher.handle({ .window = exercise::kTeacherPanel,
             .control = "bayes",
             .kind = exercise::EventKind::TextChanged,
             .text = text });
+        return teacher.handle({ .window = exercise::kTeacherPanel, .control = "compose" });
     };
-    const exercise::Operations ticked = tick("1");
-    const std::optional<std::vector<std::string>> lines
-        = listOf(ticked, exercise::kTeacherPanel, "answers");
-    QVERIFY(lines);
+    const exercise::Operations ticked = tickAndCompose("1");
+    const std::vector<exercise::SetTable> tables = allOf<exercise::SetTable>(ticked);
+    QCOMPARE(tables.size(), std::size_t(1));
+    const exercise::SetTable &table = tables.front();
+    std::vector<std::string> columns = plain.columns;
+    columns.insert(columns.end(), { "Р(Н1|А)", "Р(Н2|А)", "Р(Н3|А)" });
+    QVERIFY(table.columns == columns);
+    QVERIFY(table.heading.ends_with(", с формулой Байеса"));
     const std::vector<exercise::VariantCounts> variants = exercise::makeVariants(10, 20260105);
-    QCOMPARE(lines->size(), variants.size());
+    QCOMPARE(table.rows.size(), variants.size());
     for (std::size_t i = 0; i < variants.size(); ++i) {
-        QCOMPARE(qt(lines->at(i)),
-            qt(plain->at(i) + ", "
-                + exercise::bayesAnswersText(exercise::urnCountsOf(variants[i]), ",")));
-    }
-    int slips = 0;
-    for (const exercise::Operation &operation : ticked) {
-        if (const auto *slip = std::get_if<exercise::SetPicture>(&operation)) {
-            ++slips;
-            QVERIFY(slip->accessibleName.ends_with(exercise::kBayesQuestion));
-            QCOMPARE(slip->drawing.shapes.back().text, exercise::kBayesQuestion);
-            QVERIFY(slip->drawing.shapes.back().coordinates[1] < slip->drawing.height);
+        const std::vector<std::string> &row = table.rows[i];
+        QVERIFY(std::equal(plain.rows[i].begin(), plain.rows[i].end(), row.begin()));
+        const urn::UrnCounts counts = exercise::urnCountsOf(variants[i]);
+        for (int section = 1; section <= 3; ++section) {
+            const std::optional<urn::Fraction> share = exercise::bayesAnswer(section, counts);
+            QCOMPARE(row[plain.rows[i].size() + std::size_t(section - 1)],
+                share ? exercise::answerText(*share, ",") : std::string("—"));
         }
     }
-    QCOMPARE(slips, 10);
+    const std::vector<exercise::SetSlip> slips = allOf<exercise::SetSlip>(ticked);
+    QCOMPARE(slips.size(), std::size_t(10));
+    for (const exercise::SetSlip &slip : slips) {
+        QVERIFY(slip.task.ends_with(exercise::kBayesQuestion));
+        QCOMPARE(slip.blanks.back(), std::string("Р(Н3|А) ="));
+    }
+    QVERIFY(allOf<exercise::SetAddress>(ticked).back().fragment.ends_with("&bayes=yes"));
     // Drawn anew, the box says it is ticked.
     QCOMPARE(
         textOf(teacher.attach(exercise::kTeacherPanel), exercise::kTeacherPanel, "bayes"), "1");
-    const exercise::Operations unticked = tick("");
-    QCOMPARE(listOf(unticked, exercise::kTeacherPanel, "answers"), plain);
-    QVERIFY(drawingTexts(unticked, "variant1").find(exercise::kBayesQuestion) == std::string::npos);
+    const exercise::Operations unticked = tickAndCompose("");
+    QVERIFY(allOf<exercise::SetTable>(unticked).front().rows == plain.rows);
+    QVERIFY(!allOf<exercise::SetSlip>(unticked).front().task.ends_with(exercise::kBayesQuestion));
 }
 
 QTEST_APPLESS_MAIN(TestBayes)

@@ -6,6 +6,7 @@
 // counts and copies it.
 
 #include "link.h"
+#include "operationsof.h"
 #include "rules.h"
 
 #include <QTest>
@@ -23,10 +24,15 @@ private slots:
     void parse_data();
     void parse();
     void startFillsTheBoxes();
-    void brokenLinkIgnored();
+    void brokenLink_data();
+    void brokenLink();
+    void followedLink();
     void overlongFragmentRefused();
     void addressFollowsTheCounts();
     void copyButton();
+    void fileLink();
+    void readableAddress_data();
+    void readableAddress();
 };
 
 namespace {
@@ -38,15 +44,7 @@ exercise::Event typed(const char *box, const char *text)
     };
 }
 
-template <typename T> std::vector<T> allOf(const exercise::Operations &operations)
-{
-    std::vector<T> found;
-    for (const exercise::Operation &operation : operations) {
-        if (const T *one = std::get_if<T>(&operation))
-            found.push_back(*one);
-    }
-    return found;
-}
+using urntest::allOf;
 
 std::string textOf(const exercise::Operations &operations, const std::string &control)
 {
@@ -179,17 +177,78 @@ void TestLink::startFillsTheBoxes()
     QCOMPARE(unseeded.linkFragment(), std::string("#urn=0-0-0-0-0-1&seed=5"));
 }
 
-void TestLink::brokenLinkIgnored()
+void TestLink::brokenLink_data()
 {
-    const exercise::Operations plain = exercise::Exercise().start({ .seed = 5 });
-    for (const char *address : { "#urn=1-2-3", "#urn=1-2-3-4-5-6&seed=x", "#teacher" }) {
-        exercise::Exercise ex;
-        const exercise::Operations operations = ex.start({ .address = address, .seed = 5 });
-        QCOMPARE(operations.size(), plain.size());
-        QVERIFY(allOf<exercise::SetAddress>(operations).empty());
-        QCOMPARE(ex.counts().White1, 0.0);
-        QCOMPARE(ex.seed(), std::uint64_t(5));
-    }
+    QTest::addColumn<std::string>("address");
+    QTest::addColumn<double>("white1"); // the first box's count after it
+    QTest::addColumn<quint64>("seed");
+    QTest::addColumn<std::string>("fragment"); // the address written back, "(none)"
+    QTest::addColumn<QString>("remark"); // its start, "" for none
+    QTest::newRow("not a link") << std::string("#teacher") << 0.0 << quint64(5)
+                                << std::string("(none)") << "";
+    QTest::newRow("five counts") << std::string("#urn=1-2-3-4-5") << 0.0 << quint64(5)
+                                 << std::string("") << "Ссылка не открыта";
+    QTest::newRow("five counts, a good seed")
+        << std::string("#urn=1-2-3-4-5&seed=9") << 0.0 << quint64(9) << std::string("")
+        << "Ссылка не открыта";
+    QTest::newRow("a bad seed keeps the urn")
+        << std::string("#urn=4-2-3-4-5-6&seed=abc") << 4.0 << quint64(5)
+        << std::string("#urn=4-2-3-4-5-6&seed=5") << "Ссылка открыла урну, но зерно";
+    QTest::newRow("something else after")
+        << std::string("#urn=4-2-3-4-5-6&mode=x") << 4.0 << quint64(5)
+        << std::string("#urn=4-2-3-4-5-6&seed=5") << "Ссылка открыла урну, но зерно";
+}
+
+// What reads is taken, the front end's seed for one that does not, and the
+// link panel says in one line what was wrong; the address then says what
+// the window shows. A fragment that is no link is left alone.
+void TestLink::brokenLink()
+{
+    QFETCH(std::string, address);
+    QFETCH(double, white1);
+    QFETCH(quint64, seed);
+    QFETCH(std::string, fragment);
+    QFETCH(QString, remark);
+    exercise::Exercise ex;
+    const exercise::Operations operations = ex.start({ .address = address, .seed = 5 });
+    QCOMPARE(ex.counts().White1, white1);
+    QCOMPARE(ex.seed(), std::uint64_t(seed));
+    const auto addresses = allOf<exercise::SetAddress>(operations);
+    QCOMPARE(addresses.empty() ? std::string("(none)") : addresses.back().fragment, fragment);
+    const std::string status = textOf(ex.attach("LinkPanel"), "status");
+    QVERIFY2(QString::fromStdString(status).startsWith(remark), status.c_str());
+    QCOMPARE(status.empty(), remark.isEmpty());
+    // The learner's next key takes the remark away.
+    QCOMPARE(textOf(ex.handle(typed("Text2", "7")), "status"), std::string());
+}
+
+// Another link opened in the same tab goes through the boxes as the first
+// did, the panels after them; a broken one keeps the urn shown and says so.
+void TestLink::followedLink()
+{
+    exercise::Exercise ex;
+    ex.start({ .address = "https://example.org/z/#urn=1-1-1-1-1-1&seed=5", .seed = 3 });
+    ex.attach("LinkPanel");
+    exercise::Operations operations = ex.follow("https://example.org/z/#urn=2-1-0-0-3-4&seed=5", 8);
+    QCOMPARE(textOf(operations, "Text1"), std::string("2"));
+    QCOMPARE(textOf(operations, "Text4"), std::string("0"));
+    QCOMPARE(textOf(operations, "Label18"), std::string("белых"));
+    QCOMPARE(ex.counts().White3, 3.0);
+    QCOMPARE(textOf(operations, "address"),
+        std::string("https://example.org/z/#urn=2-1-0-0-3-4&seed=5"));
+    QCOMPARE(allOf<exercise::SetAddress>(operations).back().fragment,
+        std::string("#urn=2-1-0-0-3-4&seed=5"));
+
+    operations = ex.follow("https://example.org/z/#urn=2-1-3-0-4", 8);
+    QCOMPARE(ex.counts().White3, 3.0);
+    QVERIFY(textOf(operations, "status").starts_with("Ссылка не открыта"));
+    QCOMPARE(allOf<exercise::SetAddress>(operations).back().fragment,
+        std::string("#urn=2-1-0-0-3-4&seed=5"));
+
+    operations = ex.follow("#urn=2-1-0-0-3-5&seed=abc", 8);
+    QCOMPARE(ex.counts().Black3, 5.0);
+    QCOMPARE(ex.seed(), std::uint64_t(8));
+    QVERIFY(textOf(operations, "status").starts_with("Ссылка открыла урну"));
 }
 
 // A fragment longer than any link is not read, and goes from the address.
@@ -227,8 +286,20 @@ void TestLink::addressFollowsTheCounts()
     QCOMPARE(fragments("Text4", "1"), Fragments {});
     QCOMPARE(fragments("Text6", "x"), Fragments {}); // counts as 0, as it was
     QCOMPARE(fragments("Text3", ""), Fragments { "#urn=0-0-0-1-0-0&seed=3" });
-    QCOMPARE(fragments("Text4", ""), Fragments { "" });
+    // A box holding a text that counts as 0 keeps the link.
+    QCOMPARE(fragments("Text4", ""), Fragments { "#urn=0-0-0-0-0-0&seed=3" });
+    QCOMPARE(fragments("Text6", ""), Fragments { "" });
     QCOMPARE(ex.linkAddress(), std::string("https://example.org/z/"));
+
+    // An urn of zeros typed, or opened, is a link like any other.
+    for (const char *box : { "Text1", "Text2", "Text3", "Text4", "Text5", "Text6" })
+        ex.handle(typed(box, "0"));
+    QCOMPARE(ex.linkFragment(), std::string("#urn=0-0-0-0-0-0&seed=3"));
+    exercise::Exercise zeros;
+    const exercise::Operations opened = zeros.start({ .address = "#urn=0-0-0-0-0-0&seed=5" });
+    QCOMPARE(allOf<exercise::SetAddress>(opened).back().fragment,
+        std::string("#urn=0-0-0-0-0-0&seed=5"));
+    QCOMPARE(zeros.linkAddress(), std::string("#urn=0-0-0-0-0-0&seed=5"));
 }
 
 void TestLink::copyButton()
@@ -259,6 +330,57 @@ void TestLink::copyButton()
     QCOMPARE(textOf(retyped, "address"),
         std::string("file:///media/usb/zadacha2.html#urn=4-0-0-2-1-1&seed=8"));
     QCOMPARE(textOf(retyped, "status"), std::string());
+}
+
+// Opened from a file, the panel says the link opens only on this computer
+// and gives what works on another one: the counts and the link after the
+// file's name. Served, it says neither.
+void TestLink::fileLink()
+{
+    exercise::Exercise file;
+    file.start(
+        { .address = "file:///home/%D0%A3/my%20folder/zadacha2.html#urn=2-1-0-0-3-4", .seed = 5 });
+    const exercise::Operations attached = file.attach("LinkPanel");
+    QVERIFY(textOf(attached, "about").find("только на этом компьютере") != std::string::npos);
+    QCOMPARE(textOf(attached, "counts"), std::string("Числа шаров: 2-1-0-0-3-4"));
+    QVERIFY(textOf(attached, "inFile").ends_with(": zadacha2.html#urn=2-1-0-0-3-4&seed=5"));
+    QVERIFY(textOf(file.handle(typed("Text1", "9")), "inFile")
+                .ends_with(": zadacha2.html#urn=9-1-0-0-3-4&seed=5"));
+
+    exercise::Exercise site;
+    site.start({ .address = "https://example.org/z/#urn=2-1-0-0-3-4", .seed = 5 });
+    const exercise::Operations served = site.attach("LinkPanel");
+    QVERIFY(textOf(served, "about").find("только на этом компьютере") == std::string::npos);
+    for (const auto &shown : allOf<exercise::SetShown>(served))
+        QVERIFY(!shown.shown);
+}
+
+void TestLink::readableAddress_data()
+{
+    QTest::addColumn<std::string>("address");
+    QTest::addColumn<std::string>("readable");
+    const auto row = [](const char *name, const char *address, const char *readable) {
+        QTest::newRow(name) << std::string(address) << std::string(readable);
+    };
+    row("plain", "https://example.org/z/index.html#urn=1-2-3-4-5-6",
+        "https://example.org/z/index.html#urn=1-2-3-4-5-6");
+    row("Cyrillic and spaces",
+        "file:///home/%D0%A3%D1%87%D0%B8%D1%82%D0%B5%D0%BB%D1%8C%20%D0%B0/z.html",
+        "file:///home/Учитель а/z.html");
+    row("lower-case hex", "file:///%d0%a3/z.html", "file:///У/z.html");
+    row("a reserved character stays written", "file:///a%23b/z%25.html#urn=1",
+        "file:///a%23b/z%25.html#urn=1");
+    row("a byte that makes no character: as it is", "file:///a%D0/z.html", "file:///a%D0/z.html");
+    row("a control: as it is", "file:///a%C2%85/z.html", "file:///a%C2%85/z.html");
+    row("a cut escape", "file:///a%D", "file:///a%D");
+}
+
+// The text a slip prints for its link; its address stays as it is.
+void TestLink::readableAddress()
+{
+    QFETCH(std::string, address);
+    QFETCH(std::string, readable);
+    QCOMPARE(exercise::readableAddress(address), readable);
 }
 
 QTEST_APPLESS_MAIN(TestLink)

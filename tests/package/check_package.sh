@@ -16,6 +16,11 @@ source "$(dirname "${BASH_SOURCE[0]}")/../common/checks.sh"
 
 rm -rf "$out"
 mkdir -p "$out"
+# The two builds go to a scratch folder of their own, wherever the checkout
+# lies: Debian's tools take a build folder's path apart at its spaces (the
+# compilers' path maps, lintian).
+builds=$(mktemp -d "${TMPDIR:-/tmp}/zadacha2-package-XXXXXX")
+trap 'rm -rf "$builds"' EXIT
 # The tracked files as they are in the work tree (no build folders).
 copy_source() {
     mkdir -p "$1"
@@ -23,31 +28,31 @@ copy_source() {
         | (cd "$source_dir" && xargs -0 tar --create --no-recursion --ignore-failed-read -f -) \
         | tar --extract -C "$1" -f -
 }
-copy_source "$out/first/zadacha2"
-copy_source "$out/second/other-folder/zadacha2"
+copy_source "$builds/first/zadacha2"
+copy_source "$builds/second/other-folder/zadacha2"
 
 SOURCE_DATE_EPOCH=$(dpkg-parsechangelog --file "$source_dir/debian/changelog" --show-field Timestamp)
 export SOURCE_DATE_EPOCH
 build() { # build COPY: the source and binary packages, next to COPY
     (cd "$1" && DEB_BUILD_OPTIONS="parallel=$jobs" dpkg-buildpackage -us -uc) >"$1.log" 2>&1
 }
-build "$out/first/zadacha2" &
+build "$builds/first/zadacha2" &
 first=$!
-build "$out/second/other-folder/zadacha2" &
+build "$builds/second/other-folder/zadacha2" &
 second=$!
 status=0
 wait "$first" || status=1
 wait "$second" || status=1
 if ((status)); then
-    tail -n 40 "$out/first/zadacha2.log" "$out/second/other-folder/zadacha2.log"
+    tail -n 40 "$builds/first/zadacha2.log" "$builds/second/other-folder/zadacha2.log"
     echo "FAIL: dpkg-buildpackage"
     exit 1
 fi
 
 arch=$(dpkg --print-architecture)
 version=$(dpkg-parsechangelog --file "$source_dir/debian/changelog" --show-field Version)
-deb=$out/first/zadacha2_${version}_$arch.deb
-changes=$out/first/zadacha2_${version}_$arch.changes
+deb=$builds/first/zadacha2_${version}_$arch.deb
+changes=$builds/first/zadacha2_${version}_$arch.changes
 echo "$(basename "$deb"): $(stat -c %s "$deb") bytes"
 dpkg-deb --field "$deb" Package Version Architecture Installed-Size Depends Recommends Built-Using \
     | sed 's/^/  /'
@@ -113,8 +118,8 @@ dpkg-deb --extract "$deb" "$out/contents"
     || fail "the package uses another word for a section"
 
 # Reproducible: every package of the two builds is the same file.
-for made in "$out"/first/*.deb; do
-    other=$out/second/other-folder/$(basename "$made")
+for made in "$builds"/first/*.deb; do
+    other=$builds/second/other-folder/$(basename "$made")
     if cmp "$made" "$other"; then
         echo "reproducible: $(basename "$made") ($(sha256sum <"$made" | cut -c1-16)…)"
     else

@@ -239,10 +239,21 @@ void TestPanelView::everyPanelOfTheExercise()
     case ElementKind::Checkbox:
         className = "QCheckBox";
         break;
+    case ElementKind::Choice:
+        className = "QComboBox";
+        break;
+    case ElementKind::Slip:
+        className = "PanelSlip";
+        break;
+    case ElementKind::Table:
+        className = "QTableWidget";
+        break;
     }
     QCOMPARE(widget->metaObject()->className(), className);
-    QCOMPARE(accessibleName(widget),
-        QString::fromUtf8(spec.accessibleName ? spec.accessibleName : spec.text));
+    const QString name = QString::fromUtf8(spec.accessibleName ? spec.accessibleName : spec.text);
+    // A choice's accessible text is the option chosen; its name is its label's.
+    QCOMPARE(
+        spec.kind == ElementKind::Choice ? widget->accessibleName() : accessibleName(widget), name);
     QCOMPARE(view.title(), QString::fromUtf8(description.heading));
 }
 

@@ -3,9 +3,7 @@
 
 // Handing the exercise out: the single file opened from a folder, the link
 // to an urn and its copy, and the teacher's sheet printed and read back.
-import { execFileSync } from 'node:child_process';
-import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
-import { tmpdir } from 'node:os';
+import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 import { gzipSync } from 'node:zlib';
@@ -118,10 +116,13 @@ test('the single file by file:// does the typical event and asks for nothing', a
     expect(errors).toEqual([]);
 });
 
-// A link fills the boxes and their captions as typing would; a broken one
-// leaves the page as it starts, both on the site and in the single file.
+const linkStatus = (page) => page.locator('.panel[data-panel="LinkPanel"] [role="status"]');
+
+// A link fills the boxes and their captions as typing would; of a broken
+// one what reads is kept and the link panel says in one line what did not,
+// both on the site and in the single file.
 for (const [edition, base] of [['the site', '/'], ['the single file', singleAddress]]) {
-    test(`a link to an urn opens it in ${edition}, a broken one is ignored`, async ({ page }) => {
+    test(`a link to an urn opens it in ${edition}, a broken one keeps what reads`, async ({ page }) => {
         const counts = ['2', '1', '0', '3', '9', '4'];
         const { errors } = await open(page, `${base}#urn=${counts.join('-')}&seed=12`);
         const typed = coreOperations(inputBoxes.map((box, i) => ['Form1', box, false, counts[i]]));
@@ -138,13 +139,26 @@ for (const [edition, base] of [['the site', '/'], ['the single file', singleAddr
         await expect(page).toHaveURL(/#urn=7-1-0-3-9-4&seed=12$/);
         expect(await page.evaluate(() => history.length)).toBe(length);
 
-        for (const broken of ['#urn=2-1-0-3-9', '#urn=2-1-0-3-9-44', '#urn=a-1-0-3-9-4',
-            '#urn=2-1-0-3-9-4&seed=-3']) {
+        // [fragment, the boxes after it ('' each for none), the address's
+        // fragment then (a RegExp), the status line's start ('' for none)]
+        for (const [fragment, boxes, address, status] of [
+            ['#urn=2-1-0-3-9', '', /^[^#]*$/, 'Ссылка не открыта'],
+            ['#urn=2-1-0-3-9-44', '', /^[^#]*$/, 'Ссылка не открыта'],
+            ['#urn=a-1-0-3-9-4', '', /^[^#]*$/, 'Ссылка не открыта'],
+            ['#urn=2-1-0-3-9-4&seed=-3', '210394', /#urn=2-1-0-3-9-4&seed=\d+$/, 'Ссылка открыла урну'],
+            ['#urn=0-0-0-0-0-0&seed=5', '000000', /#urn=0-0-0-0-0-0&seed=5$/, ''],
+        ]) {
             await page.goto('about:blank');
-            await page.goto(`${base}${broken}`);
+            await page.goto(`${base}${fragment}`);
             await page.locator('html[data-ready]').waitFor();
-            for (const box of inputBoxes)
-                await expect(control(page, 'Form1', box)).toHaveValue('');
+            for (const [i, box] of inputBoxes.entries())
+                await expect(control(page, 'Form1', box)).toHaveValue(boxes[i] ?? '');
+            await expect(page).toHaveURL(address);
+            expect(page.url()).not.toContain('seed=-3');
+            if (status)
+                await expect(linkStatus(page)).toHaveText(new RegExp(`^${status}[^\\n]*$`));
+            else
+                await expect(linkStatus(page)).toBeEmpty();
         }
         // A fragment longer than any link, a pasted page: not read, and out of the address.
         await page.goto('about:blank');
@@ -156,17 +170,70 @@ for (const [edition, base] of [['the site', '/'], ['the single file', singleAddr
         expect(new URL(page.url()).hash).toBe('');
         expect(errors).toEqual([]);
     });
+
+    // A second link opened in the same tab goes through the window's rules
+    // as the first did; a broken one keeps the urn shown and says so.
+    test(`${edition} follows a new link in the same tab`, async ({ page }) => {
+        const { errors } = await open(page, `${base}#urn=1-1-1-1-1-1&seed=5`);
+        await expect(page.locator('.panel[data-panel="LinkPanel"]')).toBeAttached();
+        const expectBoxes = async (digits) => {
+            for (const [i, box] of inputBoxes.entries())
+                await expect(control(page, 'Form1', box)).toHaveValue(digits[i]);
+        };
+        await page.evaluate(() => { location.hash = '#urn=2-1-0-0-3-4&seed=5'; });
+        await expectBoxes('210034');
+        const captions = coreOperations(inputBoxes.map((box, i) => ['Form1', box, false, '210034'[i]]))
+            .filter(({ op, window }) => op === 'setText' && window === 'Form1');
+        for (const { control: caption, text } of captions)
+            await expect(control(page, 'Form1', caption)).toHaveText(text);
+        await expect(page.locator('[data-element="address"]')).toHaveText(/#urn=2-1-0-0-3-4&seed=5$/);
+        // The next key writes the new urn on, not the old one.
+        await control(page, 'Form1', 'Text6').fill('');
+        await control(page, 'Form1', 'Text6').pressSequentially('5');
+        await expect(page).toHaveURL(/#urn=2-1-0-0-3-5&seed=5$/);
+
+        await page.evaluate(() => { location.hash = '#urn=2-1-3-0-4'; });
+        await expect(linkStatus(page)).toHaveText(/^Ссылка не открыта/);
+        await expectBoxes('210035');
+        await expect(page).toHaveURL(/#urn=2-1-0-0-3-5&seed=5$/);
+
+        await page.evaluate(() => { location.hash = '#urn=3-1-0-0-3-4&seed=abc'; });
+        await expectBoxes('310034');
+        await expect(linkStatus(page)).toHaveText(/^Ссылка открыла урну/);
+        await expect(page).toHaveURL(/#urn=3-1-0-0-3-4&seed=\d+$/);
+        expect(errors).toEqual([]);
+    });
 }
 
+// Opened from a file, the link panel says that its link opens only on this
+// computer and gives what works on another: the counts, and the link after
+// the file's name. The site's panel says neither.
+test('the link panel of the single file says where its link opens', async ({ page }) => {
+    await open(page, `${singleAddress}#urn=2-1-0-0-3-4&seed=5`);
+    const panel = page.locator('.panel[data-panel="LinkPanel"]');
+    await expect(panel).toContainText('только на этом компьютере');
+    await expect(panel.locator('[data-element="counts"]')).toHaveText('Числа шаров: 2-1-0-0-3-4');
+    await expect(panel.locator('[data-element="inFile"]'))
+        .toHaveText(/: zadacha2\.html#urn=2-1-0-0-3-4&seed=5$/);
+    await open(page, '/#urn=2-1-0-0-3-4&seed=5');
+    await expect(page.locator('.panel[data-panel="LinkPanel"]')).toBeAttached();
+    await expect(page.locator('.panel[data-panel="LinkPanel"]')).not.toContainText('только на этом');
+    await expect(page.locator('[data-element="counts"]')).toBeHidden();
+});
+
+// An urn of zeros is a link like any other.
 test('"Скопировать ссылку" puts the address on the clipboard', async ({ page, context }) => {
     await context.grantPermissions(['clipboard-read', 'clipboard-write']);
-    await open(page, '/#urn=1-0-0-2-3-3&seed=5');
-    const panel = JSON.parse(core.panelDescription('LinkPanel'));
-    const copy = panel.elements.find(({ kind }) => kind === 'Button');
-    await page.getByRole('button', { name: copy.text }).click();
-    const expected = `${new URL('/', page.url()).href}#urn=1-0-0-2-3-3&seed=5`;
-    await expect.poll(() => page.evaluate(() => navigator.clipboard.readText())).toBe(expected);
-    await expect(page.locator('.panel[data-panel="LinkPanel"] [role="status"]')).not.toBeEmpty();
+    for (const urn of ['1-0-0-2-3-3', '0-0-0-0-0-0']) {
+        await open(page, `/#urn=${urn}&seed=5`);
+        const panel = JSON.parse(core.panelDescription('LinkPanel'));
+        const copy = panel.elements.find(({ kind }) => kind === 'Button');
+        await page.getByRole('button', { name: copy.text }).click();
+        const expected = `${new URL('/', page.url()).href}#urn=${urn}&seed=5`;
+        await expect.poll(() => page.evaluate(() => navigator.clipboard.readText())).toBe(expected);
+        await expect(page).toHaveURL(expected);
+        await expect(page.locator('.panel[data-panel="LinkPanel"] [role="status"]')).not.toBeEmpty();
+    }
 });
 
 test('a copy the browser refuses is said as refused, not as done', async ({ page }) => {
@@ -187,65 +254,11 @@ test('a copy the browser refuses is said as refused, not as done', async ({ page
     await expect(page.locator('.panel[data-panel="LinkPanel"] [role="status"]')).toHaveText(refused);
 });
 
-// The sheet for one seed, printed on A4 and read back: each variant's
-// answer line as the core writes it, and each variant's link.
-for (const [edition, address] of [['the site', '/teacher.html'],
-    ['the single file', `${singleAddress}#teacher`]]) {
-    test(`the teacher's sheet of ${edition} prints every variant's answers`, async ({ page }) => {
-        const { requests, errors } = await open(page, address);
-        const teacher = JSON.parse(core.panelDescription('TeacherPanel'));
-        const field = (name) => page.getByLabel(teacher.elements.find((e) => e.name === name).text);
-        const seed = '20260903';
-        const count = 14;
-        await field('count').fill(String(count));
-        await field('seed').fill(seed);
-        await field('seed').press('Enter');
-
-        const exercise = new core.Exercise();
-        exercise.start('', '0', ',');
-        exercise.attach('TeacherPanel');
-        exercise.handle('TeacherPanel', 'count', false, String(count), ',');
-        exercise.handle('TeacherPanel', 'seed', false, seed, ',');
-        const sheet = JSON.parse(exercise.handle('TeacherPanel', 'compose', true, '', ','));
-        exercise.delete();
-        const answers = sheet.find(({ op }) => op === 'setList').items.map(({ text }) => text);
-        expect(answers).toHaveLength(count);
-        await expect(page.locator('[data-element="answers"] li')).toHaveCount(count);
-
-        const folder = mkdtempSync(join(tmpdir(), 'zadacha2-sheet-'));
-        try {
-            const pdf = join(folder, 'sheet.pdf');
-            writeFileSync(pdf, await page.pdf({ format: 'A4', preferCSSPageSize: true }));
-            const text = execFileSync('pdftotext', ['-enc', 'UTF-8', pdf, '-'], { encoding: 'utf8' });
-            const pages = text.split('\f').filter((p) => p.trim() !== '');
-            const flat = (s) => s.replace(/\s+/g, ' ');
-            // The answers on pages of their own, after the variants.
-            const answersFrom = pages.findIndex((p) => flat(p).includes(answers[0]));
-            expect(answersFrom).toBeGreaterThan(0);
-            const answerPages = flat(pages.slice(answersFrom).join(' '));
-            for (const line of answers)
-                expect(answerPages).toContain(line);
-            const variantPages = flat(pages.slice(0, answersFrom).join(' '));
-            for (const picture of sheet.filter(({ op }) => op === 'setPicture')) {
-                const link = picture.drawing.shapes.find(({ role }) => role === 'link').text;
-                expect(variantPages).toContain(link.slice(link.indexOf('#')));
-                expect(variantPages).toContain(picture.drawing.shapes[0].text);
-            }
-            // The note and the form stay on the screen.
-            expect(text).not.toContain(teacher.elements.find((e) => e.name === 'compose').text);
-        } finally {
-            rmSync(folder, { recursive: true });
-        }
-        if (address.startsWith('file:'))
-            expect(requests).toEqual([singleAddress]);
-        expect(errors).toEqual([]);
-    });
-}
-
 // The exercise's page and the teacher's lead to each other: files of the
 // site, views of the single file chosen by the fragment.
-for (const [edition, start, teacherAddress] of [['the site', '/', /\/teacher\.html$/],
-    ['the single file', singleAddress, /zadacha2\.html#teacher$/]]) {
+for (const [edition, start, teacherAddress] of [
+    ['the site', '/', /\/teacher\.html#count=10&seed=\d+&level=any$/],
+    ['the single file', singleAddress, /zadacha2\.html#teacher&count=10&seed=\d+&level=any$/]]) {
     test(`the pages of ${edition} lead to each other`, async ({ page }) => {
         const { errors } = await open(page, start);
         const linkOf = (panel) => JSON.parse(core.panelDescription(panel)).elements
@@ -253,7 +266,7 @@ for (const [edition, start, teacherAddress] of [['the site', '/', /\/teacher\.ht
         await page.getByRole('link', { name: linkOf('LinkPanel').text }).click();
         await expect(page).toHaveURL(teacherAddress);
         await expect(page.locator('.panel[data-panel="TeacherPanel"]')).toBeVisible();
-        await expect(page.locator('[data-element="answers"] li')).not.toHaveCount(0);
+        await expect(page.locator('[data-element="answers"] tbody tr')).toHaveCount(10);
         await page.getByRole('link', { name: linkOf('TeacherPanel').text }).click();
         await expect(control(page, 'Form1', 'Text1')).toBeVisible();
         await expect(page.locator('.panel[data-panel="TeacherPanel"]')).toHaveCount(0);

@@ -186,6 +186,9 @@ function compareDescriptions(core, tool) {
   linked.handle('TeacherPanel', 'count', false, '40', ',');
   linked.handle('TeacherPanel', 'seed', false, '12345678901234567890', ',');
   wasm.push(['teacher composed', linked.handle('TeacherPanel', 'compose', true, '', ',')]);
+  for (const address of ['#count=12&seed=99&level=simple&pooled=no',
+    'https://example.org/zadacha2/index.html#urn=1-2-3-4-5-6&seed=x'])
+    wasm.push([`followed ${address}`, linked.follow(address, '3')]);
   linked.delete();
   if (lines.length !== wasm.length + 1)
     return { failures: [`native gives ${lines.length - 1} descriptions, wasm ${wasm.length}`] };

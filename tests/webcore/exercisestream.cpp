@@ -51,6 +51,8 @@ constexpr std::array<std::string_view, 3> kSeparators { ",", ".", "٫" };
 constexpr std::array<const char *, 3> kCalculations { "Command1", "Command2", "Command4" };
 constexpr const char *kLinkedAddress
     = "https://example.org/zadacha2/index.html#urn=2-1-3-0-4-5&seed=18446744073709551615";
+constexpr const char *kFollowedAddresses[] { "#count=12&seed=99&level=simple&pooled=no",
+    "https://example.org/zadacha2/index.html#urn=1-2-3-4-5-6&seed=x" };
 constexpr std::pair<const char *, const char *> kTeacherFields[] { { "count", "40" },
     { "seed", "12345678901234567890" } };
 
@@ -94,6 +96,9 @@ int descriptions()
     line(out,
         exercise::operationsJson(
             linked.handle({ .window = exercise::kTeacherPanel, .control = "compose" })));
+    // A sheet's address and a broken link, followed.
+    for (const char *address : kFollowedAddresses)
+        line(out, exercise::operationsJson(linked.follow(address, 3)));
     flush(out);
     return 0;
 }

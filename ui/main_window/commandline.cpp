@@ -10,11 +10,14 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QStringList>
 
 #include <algorithm>
 #include <cstdio>
 #include <iterator>
+#include <limits>
 
 namespace {
 
@@ -161,12 +164,12 @@ constexpr qsizetype kMostShown = 80;
 // An argument as an error line shows it: on one line, its characters that
 // show nothing (a newline, ESC, a bidirectional mark) and the backslash
 // written as escapes, so that a terminal neither breaks the line nor takes
-// them as its own commands; past kMostShown characters, cut with "…".
-QString shown(const QString &argument)
+// them as its own commands; past most characters, cut with "…".
+QString shown(const QString &argument, qsizetype most = kMostShown)
 {
     QString text;
     for (const char32_t character : argument.toUcs4()) {
-        if (text.size() >= kMostShown) {
+        if (text.size() >= most) {
             text += u'…';
             break;
         }
@@ -184,6 +187,23 @@ QString shown(const QString &argument)
         }
     }
     return text;
+}
+
+// The single file for the browser, named where it is installed beside the
+// program; a build that has not installed it says how to make it.
+QString singleFileHelp()
+{
+    const QString file
+        = QDir::cleanPath(QDir(QCoreApplication::applicationDirPath())
+                              .filePath(QStringLiteral(URN_SINGLE_FILE_FROM_PROGRAM)));
+    if (QFileInfo(file).isFile()) {
+        return QStringLiteral("\nЗадача для браузера одним файлом, чтобы раздать ученикам"
+                              " (открывается без сети):\n  %1\n")
+            .arg(shown(file, std::numeric_limits<qsizetype>::max())); // a path, whole
+    }
+    return QStringLiteral("\nЗадача для браузера одним файлом здесь не установлена; ее делает"
+                          " веб-сборка проекта (пресет web в CMakePresets.json): файл"
+                          " build-web/zadacha2.html.\n");
 }
 
 // The unknown option as it was typed, with its dashes and without a value
@@ -252,11 +272,7 @@ Outcome handleBeforeStart(int argc, char *argv[])
         return exitWith(1);
     }
     if (parser.isSet(kHelpOption)) {
-        print(parser.helpText()
-                + QStringLiteral("\nЗадача для браузера одним файлом, чтобы раздать ученикам"
-                                 " (открывается без сети):\n  %1\n")
-                      .arg(QStringLiteral(URN_SINGLE_FILE_PATH)),
-            stdout);
+        print(parser.helpText() + singleFileHelp(), stdout);
         return exitWith(0);
     }
     if (parser.isSet(kVersionOption)) {

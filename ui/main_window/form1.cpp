@@ -254,6 +254,9 @@ void Form1::apply(const exercise::Operations &operations, windowshowing::ShownBy
                 [](const exercise::CopyText &) {},
                 [](const exercise::SavePackage &) {},
                 [](const exercise::SetInvalid &) {},
+                [](const exercise::SetSlip &) {},
+                [](const exercise::SetTable &) {},
+                [](const exercise::Focus &) {},
             },
             operation);
     }

@@ -6,14 +6,17 @@
 #include "flowrow.h"
 #include "fonts.h"
 #include "panelpicture.h"
+#include "panelslip.h"
 #include "pushbutton.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTableWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -61,6 +64,24 @@ void fillTree(QTreeWidget *tree, const std::vector<exercise::ListItem> &items)
     tree->setFixedHeight(height);
 }
 
+// A table's heading above its columns' names, then its rows.
+void fillTable(QTableWidget *table, const exercise::SetTable &content)
+{
+    table->setAccessibleDescription(fromUtf8(content.heading));
+    table->setColumnCount(int(content.columns.size()));
+    QStringList names;
+    for (const std::string &name : content.columns)
+        names << fromUtf8(name);
+    table->setHorizontalHeaderLabels(names);
+    table->setRowCount(int(content.rows.size()));
+    for (int row = 0; row < int(content.rows.size()); ++row) {
+        const std::vector<std::string> &cells = content.rows[std::size_t(row)];
+        for (int column = 0; column < int(cells.size()); ++column)
+            table->setItem(row, column, new QTableWidgetItem(fromUtf8(cells[std::size_t(column)])));
+    }
+    table->resizeColumnsToContents();
+}
+
 // The list's text is its accessible name where it has no other.
 QString nameOf(const exercise::PanelElement &element)
 {
@@ -93,6 +114,7 @@ PanelView::PanelView(const exercise::PanelDescription &description, QWidget *par
         }
         QWidget *parent = buttons ? buttons->parentWidget() : body;
         QWidget *widget = element.kind == exercise::ElementKind::Field
+                || element.kind == exercise::ElementKind::Choice
             ? createField(element, parent)
             : create(element, parent);
         if (buttons)
@@ -155,7 +177,18 @@ QWidget *PanelView::create(const exercise::PanelElement &element, QWidget *paren
         widget = box;
         break;
     }
+    case exercise::ElementKind::Slip:
+        widget = new PanelSlip(parent);
+        break;
+    case exercise::ElementKind::Table: {
+        auto *table = new QTableWidget(parent);
+        table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        table->verticalHeader()->hide();
+        widget = table;
+        break;
+    }
     case exercise::ElementKind::Field: // createField()
+    case exercise::ElementKind::Choice:
         break;
     }
     widget->setObjectName(fromUtf8(element.name));
@@ -167,14 +200,29 @@ QWidget *PanelView::create(const exercise::PanelElement &element, QWidget *paren
     return widget;
 }
 
-// A field is its label and its box in a row, the label its buddy and its
-// name.
+// A field, or a choice, is its label and its box in a row, the label its
+// buddy and its name.
 QWidget *PanelView::createField(const exercise::PanelElement &element, QWidget *parent)
 {
     auto *row = new QWidget(parent);
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     QLabel *label = wrappedLabel(fromUtf8(element.text), row);
+    if (element.kind == exercise::ElementKind::Choice) {
+        auto *choice = new QComboBox(row);
+        for (const char *option : element.options)
+            choice->addItem(fromUtf8(option));
+        label->setBuddy(choice);
+        choice->setObjectName(fromUtf8(element.name));
+        choice->setAccessibleName(nameOf(element));
+        layout->addWidget(label, 1);
+        layout->addWidget(choice, 1);
+        connect(choice, &QComboBox::textActivated, this,
+            [this, name = element.name](const QString &text) { emit edited(name, text); });
+        m_elements.insert(choice->objectName(), choice);
+        m_elementOf.insert(choice, &element);
+        return row;
+    }
     auto *box = new QLineEdit(row);
     // Written once, so that the box knows where its caret was: otherwise its
     // first focus reports the caret as moved just before the focus, and
@@ -243,6 +291,21 @@ bool PanelView::apply(const exercise::Operation &operation, QStringList &said)
         if (!owns(o->window))
             return false;
         setEnabled(o->control, o->enabled);
+    } else if (const auto *o = std::get_if<exercise::SetSlip>(&operation)) {
+        if (!owns(o->window))
+            return false;
+        if (auto *slip = qobject_cast<PanelSlip *>(m_elements.value(fromUtf8(o->control))))
+            slip->setSlip(*o);
+    } else if (const auto *o = std::get_if<exercise::SetTable>(&operation)) {
+        if (!owns(o->window))
+            return false;
+        if (auto *table = qobject_cast<QTableWidget *>(m_elements.value(fromUtf8(o->control))))
+            fillTable(table, *o);
+    } else if (const auto *o = std::get_if<exercise::Focus>(&operation)) {
+        if (!owns(o->window))
+            return false;
+        if (QWidget *widget = m_elements.value(fromUtf8(o->control)))
+            widget->setFocus(Qt::OtherFocusReason);
     } else if (const auto *o = std::get_if<exercise::SetInvalid>(&operation)) {
         // Qt 6.4 gives no invalid-entry state to assistive technology; the
         // verdict that says "Неверно" is the field's description already.
@@ -274,6 +337,9 @@ void PanelView::setText(const std::string &name, const QString &text, QStringLis
     if (auto *box = qobject_cast<QLineEdit *>(widget)) {
         if (box->text() != text) // the learner's own typing comes back unchanged
             box->setText(text);
+    } else if (auto *choice = qobject_cast<QComboBox *>(widget)) {
+        const QSignalBlocker told(choice); // the exercise's own state, not an edit
+        choice->setCurrentText(text);
     } else if (auto *box = qobject_cast<QCheckBox *>(widget)) {
         const QSignalBlocker told(box); // the exercise's own state, not an edit
         box->setChecked(text == QLatin1String("1"));

@@ -15,6 +15,7 @@ import { decimalSeparator } from './locale.js';
 import { prepareOneCharacterBoxes, wireOneCharacterBox } from './onecharacterbox.js';
 import { useActionFailedText } from './failure.js';
 import { applyOperations } from './operations.js';
+import { addressWithFragment } from './pages.js';
 import { panelOperations, PanelView } from './panelview.js';
 import { PrintWorking } from './printworking.js';
 import { usePixelRule } from './twips.js';
@@ -63,6 +64,10 @@ class ExercisePage {
         const start = this.lms ? this.lms.start.bind(this.lms)
             : this.exercise.start.bind(this.exercise);
         this.apply(JSON.parse(start(location.href, freshSeed(), currentSeparator())));
+        // Another link opened in this tab: the core takes it as it took the
+        // first one.
+        addEventListener('hashchange', () =>
+            this.apply(JSON.parse(this.exercise.follow(location.href, freshSeed()))));
         // The rest is made once the first window is drawn and the browser
         // has nothing else to do, so that it never delays the start; a
         // browser without idle callbacks makes each part at its first use.
@@ -171,8 +176,8 @@ class ExercisePage {
             },
             // The address follows what the learner sees, adding no entry to
             // the history.
-            setAddress: ({ fragment }) => history.replaceState(history.state, '',
-                fragment || `${location.pathname}${location.search}`),
+            setAddress: ({ fragment }) =>
+                history.replaceState(history.state, '', addressWithFragment('index', fragment)),
             copyText: (operation) => this.copy(operation),
         });
     }

@@ -11,10 +11,30 @@ export function pageHref(page) {
     return `${page}.html`;
 }
 
-// The page a fragment shows in the single file ("#teacher"), 'index' for
-// any other fragment, a link to an urn among them.
+// The page a fragment shows in the single file ("#teacher", or a sheet's
+// "#teacher&count=…"), 'index' for any other fragment, a link to an urn
+// among them.
 export function pageOfFragment(fragment) {
-    return fragment === '#teacher' ? 'teacher' : 'index';
+    return /^#teacher(&|$)/.test(fragment) ? 'teacher' : 'index';
+}
+
+// The page's own part of the address's fragment: in the single file
+// without the name of the page ("#count=…" of "#teacher&count=…").
+export function ownFragment(page) {
+    if (!singleFile || page === 'index')
+        return location.hash;
+    if (pageOfFragment(location.hash) !== page)
+        return '';
+    const rest = location.hash.slice(`#${page}`.length).replace(/^&/, '');
+    return rest ? `#${rest}` : '';
+}
+
+// The address with a page's own fragment ("" for none), as the page has it.
+export function addressWithFragment(page, fragment) {
+    const own = singleFile && page !== 'index'
+        ? `#${page}${fragment ? `&${fragment.slice(1)}` : ''}`
+        : fragment;
+    return own || `${location.pathname}${location.search}`;
 }
 
 // The exercise's own address, to which the links to urns are added.

@@ -67,6 +67,95 @@ function nestedList(items) {
     return root;
 }
 
+// A slip of a class set (exercise/operations.h, SetSlip): the link is
+// followed on the screen and printed whole.
+function slipContent(slip, headingId) {
+    const heading = document.createElement('h3');
+    heading.id = headingId;
+    heading.textContent = slip.title;
+    const task = document.createElement('p');
+    task.className = 'slip-task';
+    task.textContent = slip.task;
+    const picture = svgElement('svg', { role: 'img', class: 'panel-picture' });
+    drawInto(picture, slip.pictureName, slip.drawing);
+    const link = document.createElement('a');
+    link.href = slip.link;
+    link.textContent = slip.linkText;
+    const linkLine = document.createElement('p');
+    linkLine.className = 'slip-link';
+    linkLine.append(link);
+    const notes = slip.notes.map((text) => {
+        const note = document.createElement('p');
+        note.className = 'slip-note';
+        note.textContent = text;
+        return note;
+    });
+    const blanks = document.createElement('ul');
+    blanks.className = 'slip-blanks';
+    for (const label of slip.blanks) {
+        const blank = document.createElement('li');
+        const line = document.createElement('span');
+        line.className = 'slip-line';
+        blank.append(label, line);
+        blanks.append(blank);
+    }
+    const sheet = document.createElement('p');
+    sheet.className = 'slip-sheet';
+    sheet.textContent = slip.sheet;
+    return [heading, task, picture, linkLine, ...notes, blanks, sheet];
+}
+
+function cells(tag, texts, scope) {
+    const row = document.createElement('tr');
+    for (const text of texts) {
+        const cell = document.createElement(tag);
+        if (scope)
+            cell.scope = scope;
+        cell.textContent = text;
+        row.append(cell);
+    }
+    return row;
+}
+
+// Its heading and column names in the table's head, which a browser prints
+// again on every page the table runs over.
+function tableContent({ heading, columns, rows }) {
+    const head = document.createElement('thead');
+    const headingRow = cells('th', [heading], 'colgroup');
+    headingRow.className = 'table-heading';
+    headingRow.firstChild.colSpan = columns.length;
+    head.append(headingRow, cells('th', columns, 'col'));
+    const body = document.createElement('tbody');
+    for (const [first, ...rest] of rows) {
+        const row = cells('td', rest);
+        row.prepend(cells('th', [first], 'row').firstChild);
+        body.append(row);
+    }
+    return [head, body];
+}
+
+// A control with its label in a row of the panel: a checkbox's label after
+// it, any other's before.
+function labelledRow(text, control, id) {
+    const row = document.createElement('div');
+    row.className = 'panel-field';
+    const label = document.createElement('label');
+    label.textContent = text;
+    label.htmlFor = id;
+    control.id = id;
+    if (control.type === 'checkbox')
+        row.append(control, label);
+    else
+        row.append(label, control);
+    return row;
+}
+
+function drawInto(svg, accessibleName, drawing) {
+    svg.setAttribute('viewBox', `0 0 ${drawing.width} ${drawing.height}`);
+    svg.setAttribute('aria-label', accessibleName);
+    svg.replaceChildren(...drawing.shapes.map(shapeElement).filter(Boolean));
+}
+
 export class PanelView {
     // onEvent(control, pressed, text): a button pressed (true) or a
     // field's new text (false); onFocus(control): a field took the focus.
@@ -119,21 +208,29 @@ export class PanelView {
             this.elements.set(element.name, input);
             return node;
         }
-        case 'Checkbox': {
-            node = document.createElement('div');
-            node.className = 'panel-checkbox';
-            const box = document.createElement('input');
-            box.id = id;
-            box.type = 'checkbox';
-            box.addEventListener('change', () => onEvent(element.name, false,
-                box.checked ? '1' : ''));
-            const label = document.createElement('label');
-            label.textContent = element.text;
-            label.htmlFor = id;
-            node.append(box, label);
-            this.elements.set(element.name, box);
-            return node;
+        case 'Choice': {
+            const select = document.createElement('select');
+            select.append(...element.options.map((option) => new Option(option, option)));
+            select.addEventListener('change', () => onEvent(element.name, false, select.value));
+            this.elements.set(element.name, select);
+            return labelledRow(element.text, select, id);
         }
+        case 'Checkbox': {
+            const box = document.createElement('input');
+            box.type = 'checkbox';
+            box.addEventListener('change', () => onEvent(element.name, false, box.checked ? '1' : ''));
+            this.elements.set(element.name, box);
+            return labelledRow(element.text, box, id);
+        }
+        case 'Slip':
+            node = document.createElement('article');
+            node.className = 'panel-slip';
+            node.setAttribute('aria-labelledby', `${id}-title`);
+            break;
+        case 'Table':
+            node = document.createElement('table');
+            node.className = 'panel-table';
+            break;
         case 'Button':
             node = document.createElement('button');
             node.type = 'button';
@@ -204,10 +301,26 @@ export class PanelView {
         return element;
     }
 
+    // A slip of a class set, drawn anew.
+    setSlip(name, slip) {
+        const node = this.control(name);
+        node.replaceChildren(...slipContent(slip, `${node.id}-title`));
+    }
+
+    setTable(name, table) {
+        this.control(name).replaceChildren(...tableContent(table));
+    }
+
+    focus(name) {
+        this.control(name).focus();
+    }
+
     setText(name, text) {
         const element = this.control(name);
         if (element.type === 'checkbox')
             element.checked = text !== '';
+        else if (element instanceof HTMLSelectElement)
+            element.value = text;
         else
             setElementText(element, text);
     }
@@ -239,10 +352,7 @@ export class PanelView {
     }
 
     setPicture(name, accessibleName, drawing) {
-        const svg = this.control(name);
-        svg.setAttribute('viewBox', `0 0 ${drawing.width} ${drawing.height}`);
-        svg.setAttribute('aria-label', accessibleName);
-        svg.replaceChildren(...drawing.shapes.map(shapeElement).filter(Boolean));
+        drawInto(this.control(name), accessibleName, drawing);
     }
 }
 
@@ -260,5 +370,8 @@ export function panelOperations(viewOf) {
         setList: ({ window, control, items }) => viewOf(window)?.setList(control, items),
         setPicture: ({ window, control, accessibleName, drawing }) =>
             viewOf(window)?.setPicture(control, accessibleName, drawing),
+        setSlip: (operation) => viewOf(operation.window)?.setSlip(operation.control, operation),
+        setTable: (operation) => viewOf(operation.window)?.setTable(operation.control, operation),
+        focus: ({ window, control }) => viewOf(window)?.focus(control),
     };
 }

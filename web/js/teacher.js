@@ -3,13 +3,16 @@
 
 // The teacher's page: its panels, drawn from the core's descriptions as the
 // exercise's page draws its own, and laid out for printing by the style.
+// Its address names the sheet shown, which the core reads and writes.
 import createCore from '../core/zadacha2core.js';
 import { useActionFailedText } from './failure.js';
 import { decimalSeparator } from './locale.js';
 import { applyOperations, leftAlone } from './operations.js';
-import { exerciseAddress } from './pages.js';
+import { addressWithFragment, exerciseAddress, ownFragment } from './pages.js';
 import { panelOperations, PanelView } from './panelview.js';
 import { savePackage } from './scormpackage.js';
+
+const page = 'teacher';
 
 // The seed the sheet starts with, as a decimal text; the teacher may type
 // another.
@@ -27,9 +30,11 @@ class TeacherPage {
         this.exercise = new core.Exercise();
         this.panels = new Map();
         const area = document.getElementById('panels') ?? document.body;
+        // Read before the first sheet drawn writes its own.
+        const opened = ownFragment(page);
         // The links of the variants lead to the exercise's page.
         this.exercise.start(exerciseAddress(), freshSeed(), this.separator());
-        for (const name of JSON.parse(core.panelNamesOf('teacher'))) {
+        for (const name of JSON.parse(core.panelNamesOf(page))) {
             const description = JSON.parse(core.panelDescription(name));
             const panel = new PanelView(description,
                 (control, pressed, text) => this.apply(JSON.parse(
@@ -38,19 +43,28 @@ class TeacherPage {
             area.append(panel.element);
             this.apply(JSON.parse(this.exercise.attach(name)));
         }
+        this.follow(opened);
+        addEventListener('hashchange', () => this.follow(ownFragment(page)));
     }
 
     separator() {
         return decimalSeparator(navigator.languages);
     }
 
-    // The operations for this page's panels; those for the windows, which
-    // this page does not draw, are left alone.
+    // The sheet the address names, if it names one.
+    follow(fragment) {
+        this.apply(JSON.parse(this.exercise.follow(fragment, freshSeed())));
+    }
+
+    // The operations for this page's panels and its address; those for the
+    // windows, which this page does not draw, are left alone.
     apply(operations) {
         this.handlers ??= { ...panelOperations((name) => this.panels.get(name)),
             savePackage: (operation) => savePackage(this.core, operation),
+            setAddress: ({ fragment }) =>
+                history.replaceState(history.state, '', addressWithFragment(page, fragment)),
             ...leftAlone('setClientWidth', 'showWindow', 'openDialog', 'announce', 'showWorking',
-                'setAddress', 'copyText') };
+                'copyText') };
         applyOperations(operations, this.handlers);
     }
 }
