@@ -256,29 +256,37 @@ test('the teacher\'s page: "Формула Байеса" adds the question to ea
         await page.goto('/teacher.html');
         await page.locator('html[data-ready]').waitFor();
         const box = page.getByRole('checkbox', { name: 'Формула Байеса', exact: true });
-        const answers = page.locator('[data-element="answers"] li');
+        const table = page.locator('[data-element="answers"]');
+        const rows = () => table.locator('tbody tr').evaluateAll(
+            (all) => all.map((row) => [...row.cells].map((cell) => cell.textContent)));
         const slip = page.locator('[data-element="variant1"]');
+        const seed = page.getByLabel('Зерно', { exact: true });
         // A fixed sheet: its first urn has white balls.
-        await page.getByLabel('Зерно', { exact: true }).fill('20260903');
-        await page.getByLabel('Зерно', { exact: true }).press('Enter');
-        await expect(page.getByRole('status')).toHaveText(/зерно 20260903\.$/);
+        await seed.fill('20260903');
+        await seed.press('Enter');
+        await expect(page.getByRole('status')).toHaveText(/зерно 20260903, /);
         await expect(box).not.toBeChecked();
-        await expect(answers.first()).not.toContainText('Р(Н1|А)');
-        const plain = await answers.allTextContents();
+        await expect(table.locator('thead')).not.toContainText('Р(Н1|А)');
+        const plain = await rows();
 
-        // By keyboard: Space ticks it, and the sheet follows at once.
+        // By keyboard: Space ticks it, Enter in a field composes the sheet.
         await box.focus();
         await page.keyboard.press('Space');
         await expect(box).toBeChecked();
-        await expect(answers.first()).toHaveText(/, Р\(Н1\|А\) = .+, Р\(Н2\|А\) = .+, Р\(Н3\|А\) = .+$/);
-        expect((await answers.allTextContents()).map((line) => line.slice(0, line.indexOf(', Р(Н1|А)'))))
-            .toEqual(plain);
-        await expect(slip).toHaveAttribute('aria-label',
-            /\. Шар оказался белым\. Какова вероятность, что он из секции 1, 2, 3\?$/);
-        await expect(slip.locator('text').last()).toHaveText(
-            'Шар оказался белым. Какова вероятность, что он из секции 1, 2, 3?');
+        await seed.press('Enter');
+        await expect(table.locator('thead tr').last()).toContainText('Р(Н1|А)Р(Н2|А)Р(Н3|А)');
+        const ticked = await rows();
+        expect(ticked.map((row) => row.slice(0, plain[0].length))).toEqual(plain);
+        expect(ticked[0].slice(plain[0].length)).toHaveLength(3);
+        for (const share of ticked[0].slice(plain[0].length))
+            expect(share).toMatch(/^(0|1|\d+\/\d+)( ≈ 0,\d{3}| = \S+)?$/);
+        await expect(slip.locator('.slip-task')).toHaveText(
+            /Шар оказался белым\. Какова вероятность, что он из секции 1, 2, 3\?$/);
+        await expect(slip.locator('.slip-blanks li').last()).toHaveText('Р(Н3|А) =');
+        expect(page.url()).toMatch(/&bayes=yes$/);
         expect(await axeViolations(page), 'ticked').toEqual([]);
 
         await box.click();
-        await expect(answers).toHaveText(plain);
+        await seed.press('Enter');
+        expect(await rows()).toEqual(plain);
     });

@@ -252,7 +252,7 @@ for (const [field, value] of [['count', '0'], ['count', '41'], ['seed', '-1'], [
         await page.emulateMedia({ media: 'screen' });
         await input.fill(field === 'count' ? '3' : '7');
         await input.press('Enter');
-        await expect(input).toHaveAttribute('aria-invalid', 'false');
+        await expect(input).not.toHaveAttribute('aria-invalid');
         await expect(page.locator('.panel-slip:visible')).toHaveCount(field === 'count' ? 3 : 10);
     });
 }

@@ -229,7 +229,7 @@ for (const version of versions) {
                     expect(recorded.map((item) => interactionPattern(item))).toEqual(right);
                     if (version.description) {
                         expect(recorded.map((item) => item.description)).toEqual(
-                            ['Р(А|Н1)', 'Р(А|Н2)', 'Р(А|Н3)', 'Р(А)', 'без перегородок']
+                            ['Р(А|Н1)', 'Р(А|Н2)', 'Р(А|Н3)', 'Р(А)', 'Без перегородок']
                                 .map((name) => `${name}, урна ${urnText}`));
                     }
                     seen.push({ score, status: version.status(cmi),
@@ -326,7 +326,8 @@ for (const [edition, address] of [['the site', (site) => `${site}/teacher.html`]
             await page.getByLabel(text('count')).fill(String(count));
             await page.getByLabel(text('seed')).fill(seed);
             await page.getByLabel(text('seed')).press('Enter');
-            const sheet = await page.locator('[data-element="answers"] li').allTextContents();
+            const sheet = await page.locator('[data-element="answers"] tbody tr').evaluateAll(
+                (rows) => rows.map((row) => [...row.cells].map((cell) => cell.textContent)));
             expect(sheet).toHaveLength(count);
             for (const version of versions) {
                 const button = version.name === '12' ? 'scorm12' : 'scorm2004';
@@ -355,11 +356,10 @@ for (const [edition, address] of [['the site', (site) => `${site}/teacher.html`]
                         if (version.description)
                             expect(item.description).toMatch(new RegExp(`^Вариант ${variant}: `));
                     }
-                    // The sheet's line of that variant gives the same fractions.
-                    const line = sheet[variant - 1];
-                    expect(line).toMatch(new RegExp(`^Вариант ${variant}:`));
-                    const fractions = line.slice(line.indexOf(': ') + 2).split(/, (?=Р\(|без)/)
-                        .map((answer) => /= (\d+(?:\/\d+)?)/.exec(answer)?.[1]);
+                    // The sheet's row of that variant gives the same fractions.
+                    const [number, ...answers] = sheet[variant - 1];
+                    expect(number).toBe(String(variant));
+                    const fractions = answers.map((answer) => /^(\d+(?:\/\d+)?)/.exec(answer)?.[1]);
                     expect(fractions).toEqual(recorded.map(interactionPattern));
                     expect(errors).toEqual([]);
                 });
