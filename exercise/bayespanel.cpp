@@ -135,6 +135,7 @@ Operations BayesPanel::countsChanged(const Exercise &exercise)
 
 Operations BayesPanel::check(Exercise &exercise)
 {
+    ++m_checks;
     Operations operations;
     int answered = 0;
     int right = 0;
@@ -199,13 +200,23 @@ Operations BayesPanel::showAnswers(Exercise &exercise)
     Operations operations;
     for (std::size_t i = 0; i < std::size(kRows); ++i) {
         const int section = int(i) + 1;
-        m_verdicts[i] = "Ответ: Р(Н" + std::to_string(section) + "|А) = "
+        m_verdicts[i] = "Ответ: " + bayesAnswerName(section) + " = "
             + exactAndDecimal(
                 *bayesAnswer(section, exercise.counts()), exercise.decimalSeparator());
         addText(operations, kBayesPanel, kRows[i].verdict, m_verdicts[i]);
     }
     append(operations, exercise.revealBayes());
     setStatus(operations, "Ответы показаны рядом с полями, в дереве вероятностей и в опыте");
+    return operations;
+}
+
+Operations BayesPanel::typeAnswers(const std::array<std::string, kBayesSections> &answers)
+{
+    Operations operations;
+    for (std::size_t i = 0; i < std::size(kRows); ++i) {
+        m_answers[i] = answers[i];
+        addText(operations, kBayesPanel, kRows[i].field, m_answers[i]);
+    }
     return operations;
 }
 
