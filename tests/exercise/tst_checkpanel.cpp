@@ -6,6 +6,7 @@
 // another urn typed into them.
 
 #include "checkhints.h"
+#include "paneldriver.h"
 #include "panels.h"
 #include "randomdraws.h"
 #include "rules.h"
@@ -38,44 +39,20 @@ private slots:
 
 namespace {
 
+using paneltest::kBoxes;
+using paneltest::qt;
+using paneltest::textOf;
+
 constexpr const char *kPanel = "CheckYourself";
 constexpr std::array<const char *, 5> kFields { "Answer1", "Answer2", "Answer3", "Answer4",
     "Answer5" };
 constexpr std::array<const char *, 5> kVerdicts { "Verdict1", "Verdict2", "Verdict3", "Verdict4",
     "Verdict5" };
-constexpr std::array<const char *, 6> kBoxes { "Text1", "Text2", "Text3", "Text4", "Text5",
-    "Text6" };
-
-QString qt(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
-// The last text that the operations give a control, if any.
-std::optional<std::string> textOf(
-    const exercise::Operations &operations, std::string_view window, std::string_view control)
-{
-    std::optional<std::string> text;
-    for (const exercise::Operation &operation : operations) {
-        if (const auto *set = std::get_if<exercise::SetText>(&operation)) {
-            if (set->window == window && set->control == control)
-                text = set->text;
-        }
-    }
-    return text;
-}
 
 std::optional<std::string> descriptionOf(
     const exercise::Operations &operations, std::string_view window, std::string_view control)
 {
-    std::optional<std::string> text;
-    for (const exercise::Operation &operation : operations) {
-        if (const auto *set = std::get_if<exercise::SetDescription>(&operation)) {
-            if (set->window == window && set->control == control)
-                text = set->text;
-        }
-    }
-    return text;
+    return paneltest::lastText<exercise::SetDescription>(operations, window, control);
 }
 
 std::vector<std::string> hintItems(const exercise::Operations &operations)
@@ -100,40 +77,10 @@ std::string announcement(const exercise::Operations &operations)
     return {};
 }
 
-struct PanelDriver {
-    exercise::Exercise exercise;
-
+struct PanelDriver : paneltest::PanelDriver {
     explicit PanelDriver(std::uint64_t seed = 1)
+        : paneltest::PanelDriver(kPanel, kFields, {}, seed)
     {
-        exercise.start({ .seed = seed });
-        exercise.attach(kPanel);
-    }
-
-    exercise::Operations typeUrn(const urn::UrnCounts &counts)
-    {
-        exercise::Operations all;
-        const std::array<double, 6> digits = urntest::countsInBoxOrder(counts);
-        for (std::size_t i = 0; i < kBoxes.size(); ++i) {
-            const exercise::Operations some = exercise.handle({ .window = "Form1",
-                .control = kBoxes[i],
-                .kind = exercise::EventKind::TextChanged,
-                .text = std::to_string(int(digits[i])) });
-            all.insert(all.end(), some.begin(), some.end());
-        }
-        return all;
-    }
-
-    exercise::Operations answer(std::size_t field, std::string_view text)
-    {
-        return exercise.handle({ .window = kPanel,
-            .control = kFields[field],
-            .kind = exercise::EventKind::TextChanged,
-            .text = text });
-    }
-
-    exercise::Operations press(const char *button)
-    {
-        return exercise.handle({ .window = kPanel, .control = button });
     }
 };
 
