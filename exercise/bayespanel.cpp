@@ -72,6 +72,11 @@ Operations BayesPanel::attached(const Exercise &exercise)
 
 Operations BayesPanel::handle(const Event &event, Exercise &exercise)
 {
+    if (event.kind == EventKind::Focused) {
+        if (const std::optional<std::size_t> row = rowOf(kRows, event.control))
+            m_focused = int(*row) + 1;
+        return {};
+    }
     if (event.kind == EventKind::TextChanged) {
         Operations operations;
         if (const std::optional<std::size_t> row = rowOf(kRows, event.control))
@@ -131,7 +136,11 @@ Operations BayesPanel::check(Exercise &exercise)
 
 Operations BayesPanel::hint(const Exercise &exercise)
 {
-    std::optional<int> section;
+    // The field the learner is at, unless it is right already; else the
+    // first one not right.
+    std::optional<int> section = m_focused;
+    if (section && isRight(m_answers[std::size_t(*section - 1)], *section, exercise))
+        section.reset();
     for (int k = 1; k <= kBayesSections && !section; ++k) {
         if (!isRight(m_answers[std::size_t(k - 1)], k, exercise))
             section = k;

@@ -50,6 +50,7 @@ private:
     std::array<std::string, kBayesSections> m_verdicts;
     std::string m_status;
     std::optional<int> m_hintSection; // the section hinted at, 1 to 3
+    std::optional<int> m_focused; // the section whose field last had the focus
     std::size_t m_hintSteps = 0;
     bool m_hintsShown = false; // the list holds a hint or a word that none is needed
     bool m_answerable = true; // as the fields were last set

@@ -419,6 +419,17 @@ void TestBayes::hintsStepByStep()
     QCOMPARE(items->size(), 1u);
     QCOMPARE(qt(items->front()),
         "Р(Н2) · Р(А|Н2) = 1/3 · 1 = 1/3: столько от Р(А) дают белые шары секции 2.");
+    // The field with the focus, though an earlier one is not right.
+    driver.exercise.handle(
+        { .window = kPanel, .control = "Answer3", .kind = exercise::EventKind::Focused });
+    items = listOf(driver.press("Hint"), kPanel, "Hints");
+    QCOMPARE(items->size(), 1u);
+    QVERIFY(qt(items->front()).startsWith("Р(Н3|А): секция 3 пуста"));
+    // Once it is right, the first field that is not.
+    driver.answer(2, "0");
+    items = listOf(driver.press("Hint"), kPanel, "Hints");
+    QCOMPARE(items->size(), 1u);
+    QVERIFY(qt(items->front()).startsWith("Р(Н2) · Р(А|Н2)"));
     driver.answer(1, "1");
     driver.answer(2, "0/5");
     hinted = driver.press("Hint");

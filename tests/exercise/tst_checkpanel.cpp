@@ -333,37 +333,51 @@ void TestCheckPanel::wrongFieldsMarkedInvalid()
 
 void TestCheckPanel::longTextCut_data()
 {
+    QTest::addColumn<QString>("panel");
+    QTest::addColumn<int>("field");
     QTest::addColumn<QString>("pasted");
     QTest::addColumn<int>("kept"); // UTF-16 units
     const QString limit(exercise::kLongestFieldText, '1');
-    QTest::newRow("one unit more") << limit + "2" << exercise::kLongestFieldText;
-    QTest::newRow("10 000 units") << QString(10000, '7') << exercise::kLongestFieldText;
+    QTest::newRow("one unit more") << kPanel << 3 << limit + "2" << exercise::kLongestFieldText;
+    QTest::newRow("10 000 units") << kPanel << 3 << QString(10000, '7')
+                                  << exercise::kLongestFieldText;
     // A character of two units is kept whole or not at all.
-    QTest::newRow("a pair across the limit") << limit.left(exercise::kLongestFieldText - 1)
-            + QString::fromUtf8("😀") + "1" << exercise::kLongestFieldText - 1;
-    QTest::newRow("10 MB") << QString(10 * 1024 * 1024, '3') << exercise::kLongestFieldText;
+    QTest::newRow("a pair across the limit")
+        << kPanel << 3 << limit.left(exercise::kLongestFieldText - 1) + QString::fromUtf8("😀") + "1"
+        << exercise::kLongestFieldText - 1;
+    QTest::newRow("10 MB") << kPanel << 3 << QString(10 * 1024 * 1024, '3')
+                           << exercise::kLongestFieldText;
+    // "Формула Байеса"'s fields take the same.
+    QTest::newRow("Bayes, 10 MB") << "BayesPanel" << 2 << QString(10 * 1024 * 1024, '3')
+                                  << exercise::kLongestFieldText;
 }
 
 // A text longer than a field takes is cut to its limit, the field shows
 // what is kept and the status line says so; the panel works on.
 void TestCheckPanel::longTextCut()
 {
+    QFETCH(QString, panel);
+    QFETCH(int, field);
     QFETCH(QString, pasted);
     QFETCH(int, kept);
-    PanelDriver driver;
+    const std::string name = panel.toStdString();
+    paneltest::PanelDriver driver(name.c_str(), kFields, {}, 1);
+    driver.typeUrn({ 2, 1, 1, 3, 0, 4 });
+    const char *control = kFields[std::size_t(field)];
+    const char *verdict = kVerdicts[std::size_t(field)];
     QElapsedTimer timer;
     timer.start();
-    const exercise::Operations operations = driver.answer(3, pasted.toStdString());
+    const exercise::Operations operations = driver.answer(std::size_t(field), pasted.toStdString());
     QVERIFY2(timer.elapsed() < 500, qPrintable(QString::number(timer.elapsed())));
-    const std::optional<std::string> field = textOf(operations, kPanel, kFields[3]);
-    QVERIFY(field);
-    QCOMPARE(qt(*field), pasted.left(kept));
-    QCOMPARE(qt(textOf(operations, kPanel, "Status").value_or("")),
+    const std::optional<std::string> text = textOf(operations, name, control);
+    QVERIFY(text);
+    QCOMPARE(qt(*text), pasted.left(kept));
+    QCOMPARE(qt(textOf(operations, name, "Status").value_or("")),
         QString("В поле помещается не больше %1 знаков: вставленный текст обрезан.")
             .arg(exercise::kLongestFieldText));
-    QVERIFY(textOf(driver.press("Check"), kPanel, "Verdict4")->starts_with("Неверно"));
+    QVERIFY(textOf(driver.press("Check"), name, verdict)->starts_with("Неверно"));
     // A text that fits is the field's as it is.
-    QCOMPARE(textOf(driver.answer(3, "1/2"), kPanel, kFields[3]), std::nullopt);
+    QCOMPARE(textOf(driver.answer(std::size_t(field), "1/2"), name, control), std::nullopt);
 }
 
 QTEST_APPLESS_MAIN(TestCheckPanel)
