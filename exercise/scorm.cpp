@@ -4,6 +4,7 @@
 #include "scorm.h"
 
 #include "answercheck.h"
+#include "answerfields.h"
 #include "bayes.h"
 #include "bayespanel.h"
 #include "checkhints.h"
@@ -14,8 +15,6 @@
 #include "rules.h"
 #include "unicodetext.h"
 #include "variants.h"
-
-#include <iterator>
 
 namespace exercise {
 
@@ -431,11 +430,8 @@ Operations ScormSession::begin(Exercise &exercise, std::span<const std::string> 
         = std::string(addressWithoutFragment(address)) + linkFragment(kept->link);
     Operations operations = exercise.start(
         { .address = start, .seed = *kept->link.seed, .decimalSeparator = decimalSeparator });
-    for (Operations typed : { checkPanel(exercise).typeAnswers(kept->answers),
-             bayesPanel(exercise).typeAnswers(kept->bayesAnswers) }) {
-        operations.insert(operations.end(), std::make_move_iterator(typed.begin()),
-            std::make_move_iterator(typed.end()));
-    }
+    append(operations, checkPanel(exercise).typeAnswers(kept->answers));
+    append(operations, bayesPanel(exercise).typeAnswers(kept->bayesAnswers));
     m_checksSeen = checkPanel(exercise).checks();
     m_bayesChecksSeen = bayesPanel(exercise).checks();
 
