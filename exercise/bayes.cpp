@@ -54,6 +54,11 @@ namespace {
 
 } // namespace
 
+std::string bayesAnswerName(int section)
+{
+    return filledText("Р(Н{0}|А)", { std::to_string(section) });
+}
+
 std::optional<urn::Fraction> bayesAnswer(int section, const urn::UrnCounts &counts)
 {
     return urn::sectionGivenWhiteFraction(counts, section);

@@ -25,6 +25,9 @@ inline constexpr int kBayesSections = 3;
 inline constexpr const char *kBayesQuestion
     = "Шар оказался белым. Какова вероятность, что он из секции 1, 2, 3?";
 
+// "Р(Н1|А)": the answer's name for section 1 to 3.
+std::string bayesAnswerName(int section);
+
 // Р(Нk|А) for section 1 to 3; none when Р(А) = 0.
 std::optional<urn::Fraction> bayesAnswer(int section, const urn::UrnCounts &counts);
 

@@ -4,12 +4,14 @@
 #include "bayespanel.h"
 
 #include "answercheck.h"
+#include "answerfields.h"
 #include "pieces.h"
 #include "rules.h"
 #include "shareplot.h"
 
 #include <algorithm>
 #include <iterator>
+#include <span>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -18,24 +20,10 @@ namespace exercise {
 
 namespace {
 
-    constexpr const char *kCheckButton = "Check";
-    constexpr const char *kHintButton = "Hint";
-    constexpr const char *kShowButton = "ShowAnswers";
     constexpr const char *kUnanswerable = "Unanswerable";
-    constexpr const char *kStatus = "Status";
-    constexpr const char *kHints = "Hints";
 
     // Each section's field and the verdict beside it.
-    struct AnswerRow {
-        const char *field;
-        const char *verdict;
-    };
-    constexpr AnswerRow kRows[] = {
-        { "Answer1", "Verdict1" },
-        { "Answer2", "Verdict2" },
-        { "Answer3", "Verdict3" },
-    };
-    static_assert(std::size(kRows) == kBayesSections);
+    constexpr std::span<const AnswerRow, kBayesSections> kRows(kAnswerRows, kBayesSections);
 
     constexpr PanelElement kElements[] = {
         { "Task", ElementKind::Paragraph, kBayesQuestion },
@@ -48,24 +36,13 @@ namespace {
         { "Verdict3", ElementKind::Output, "", nullptr, "Answer3" },
         { kCheckButton, ElementKind::Button, "Проверить ответы" },
         { kHintButton, ElementKind::Button, "Подсказка" },
-        { kShowButton, ElementKind::Button, "Показать ответы" },
+        { kShowAnswersButton, ElementKind::Button, "Показать ответы" },
         { kStatus, ElementKind::Status },
         { kHints, ElementKind::List, "", "Подсказки" },
     };
     constexpr PanelDescription kDescription { kBayesPanel, "Формула Байеса", kElements };
 
     constexpr std::string_view kRevealed = ": ответы теперь и в дереве вероятностей, и в опыте";
-
-    bool isBlank(std::string_view text)
-    {
-        return text.find_first_not_of(" \t") == std::string_view::npos;
-    }
-
-    void append(Operations &to, Operations &&from)
-    {
-        to.insert(
-            to.end(), std::make_move_iterator(from.begin()), std::make_move_iterator(from.end()));
-    }
 
     bool isRight(std::string_view answer, int section, const Exercise &exercise)
     {
@@ -95,20 +72,17 @@ Operations BayesPanel::attached(const Exercise &exercise)
 
 Operations BayesPanel::handle(const Event &event, Exercise &exercise)
 {
-    if (event.kind == EventKind::TextChanged) {
-        for (std::size_t i = 0; i < std::size(kRows); ++i) {
-            if (event.control != kRows[i].field)
-                continue;
-            m_answers[i] = event.text;
-            // A verdict answers for the text checked, not for this one.
-            if (m_verdicts[i].empty())
-                return {};
-            m_verdicts[i].clear();
-            Operations operations;
-            addText(operations, kBayesPanel, kRows[i].verdict, {});
-            return operations;
-        }
+    if (event.kind == EventKind::Focused) {
+        if (const std::optional<std::size_t> row = rowOf(kRows, event.control))
+            m_focused = int(*row) + 1;
         return {};
+    }
+    if (event.kind == EventKind::TextChanged) {
+        Operations operations;
+        if (const std::optional<std::size_t> row = rowOf(kRows, event.control))
+            answerTyped(operations, kBayesPanel, kRows[*row], m_answers[*row], m_verdicts[*row],
+                event.text);
+        return operations;
     }
     if (event.kind != EventKind::Pressed)
         return {};
@@ -121,7 +95,7 @@ Operations BayesPanel::handle(const Event &event, Exercise &exercise)
         return check(exercise);
     if (event.control == kHintButton)
         return hint(exercise);
-    if (event.control == kShowButton)
+    if (event.control == kShowAnswersButton)
         return showAnswers(exercise);
     return {};
 }
@@ -135,6 +109,7 @@ Operations BayesPanel::countsChanged(const Exercise &exercise)
 
 Operations BayesPanel::check(Exercise &exercise)
 {
+    ++m_checks;
     Operations operations;
     int answered = 0;
     int right = 0;
@@ -150,11 +125,7 @@ Operations BayesPanel::check(Exercise &exercise)
         }
         addText(operations, kBayesPanel, kRows[i].verdict, m_verdicts[i]);
     }
-    if (answered == 0) {
-        setStatus(operations, "Нет ответов: впишите хотя бы один");
-        return operations;
-    }
-    std::string status = "Верно " + std::to_string(right) + " из " + std::to_string(answered);
+    std::string status = checkedStatus(right, answered);
     if (right == kBayesSections) {
         status += kRevealed;
         append(operations, exercise.revealBayes());
@@ -165,7 +136,11 @@ Operations BayesPanel::check(Exercise &exercise)
 
 Operations BayesPanel::hint(const Exercise &exercise)
 {
-    std::optional<int> section;
+    // The field the learner is at, unless it is right already; else the
+    // first one not right.
+    std::optional<int> section = m_focused;
+    if (section && isRight(m_answers[std::size_t(*section - 1)], *section, exercise))
+        section.reset();
     for (int k = 1; k <= kBayesSections && !section; ++k) {
         if (!isRight(m_answers[std::size_t(k - 1)], k, exercise))
             section = k;
@@ -174,10 +149,7 @@ Operations BayesPanel::hint(const Exercise &exercise)
     if (!section) {
         m_hintSection.reset();
         m_hintSteps = 0;
-        Operations operations { SetList {
-            kBayesPanel, kHints, { ListItem { 0, "Все ответы верны, подсказка не нужна" } } } };
-        operations.emplace_back(Announce { "Все ответы верны, подсказка не нужна" });
-        return operations;
+        return noHintNeeded(kBayesPanel, kHints);
     }
     if (section != m_hintSection) {
         m_hintSection = section;
@@ -186,12 +158,7 @@ Operations BayesPanel::hint(const Exercise &exercise)
     const std::size_t steps
         = bayesHintSteps(*section, exercise.counts(), exercise.decimalSeparator()).size();
     m_hintSteps = std::min(m_hintSteps + 1, steps);
-    // The step just added is what the learner hears.
-    SetList list = hintList(exercise);
-    std::string last = list.items.empty() ? std::string() : list.items.back().text;
-    Operations operations { std::move(list) };
-    operations.emplace_back(Announce { std::move(last) });
-    return operations;
+    return listSaid(hintList(exercise));
 }
 
 Operations BayesPanel::showAnswers(Exercise &exercise)
@@ -199,13 +166,20 @@ Operations BayesPanel::showAnswers(Exercise &exercise)
     Operations operations;
     for (std::size_t i = 0; i < std::size(kRows); ++i) {
         const int section = int(i) + 1;
-        m_verdicts[i] = "Ответ: Р(Н" + std::to_string(section) + "|А) = "
+        m_verdicts[i] = "Ответ: " + bayesAnswerName(section) + " = "
             + exactAndDecimal(
                 *bayesAnswer(section, exercise.counts()), exercise.decimalSeparator());
         addText(operations, kBayesPanel, kRows[i].verdict, m_verdicts[i]);
     }
     append(operations, exercise.revealBayes());
     setStatus(operations, "Ответы показаны рядом с полями, в дереве вероятностей и в опыте");
+    return operations;
+}
+
+Operations BayesPanel::typeAnswers(const std::array<std::string, kBayesSections> &answers)
+{
+    Operations operations;
+    exercise::typeAnswers(operations, kBayesPanel, kRows, m_answers, answers);
     return operations;
 }
 
@@ -239,12 +213,8 @@ SetList BayesPanel::hintList(const Exercise &exercise) const
 Operations BayesPanel::clearResults()
 {
     Operations operations;
-    for (std::size_t i = 0; i < std::size(kRows); ++i) {
-        if (!m_verdicts[i].empty()) {
-            m_verdicts[i].clear();
-            addText(operations, kBayesPanel, kRows[i].verdict, {});
-        }
-    }
+    for (std::size_t i = 0; i < std::size(kRows); ++i)
+        clearVerdict(operations, kBayesPanel, kRows[i], m_verdicts[i]);
     if (!m_status.empty())
         setStatus(operations, {});
     m_hintSection.reset();

@@ -28,6 +28,14 @@ public:
     Operations handle(const Event &event, Exercise &exercise) override;
     Operations countsChanged(const Exercise &exercise) override;
 
+    // For a record kept of the learner's work (scorm.h), as "Проверь себя"
+    // gives it: the answers as typed now, how many times they were checked
+    // (a press while the question has no answer is none), and the answers
+    // typed back in when the learner returns.
+    const std::array<std::string, kBayesSections> &answers() const { return m_answers; }
+    unsigned checks() const { return m_checks; }
+    Operations typeAnswers(const std::array<std::string, kBayesSections> &answers);
+
 private:
     Operations check(Exercise &exercise);
     Operations hint(const Exercise &exercise);
@@ -42,9 +50,11 @@ private:
     std::array<std::string, kBayesSections> m_verdicts;
     std::string m_status;
     std::optional<int> m_hintSection; // the section hinted at, 1 to 3
+    std::optional<int> m_focused; // the section whose field last had the focus
     std::size_t m_hintSteps = 0;
     bool m_hintsShown = false; // the list holds a hint or a word that none is needed
     bool m_answerable = true; // as the fields were last set
+    unsigned m_checks = 0;
 };
 
 } // namespace exercise

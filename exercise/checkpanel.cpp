@@ -4,6 +4,7 @@
 #include "checkpanel.h"
 
 #include "answercheck.h"
+#include "answerfields.h"
 #include "rules.h"
 
 #include <algorithm>
@@ -17,28 +18,14 @@ namespace exercise {
 namespace {
 
     constexpr const char *kPanel = kCheckPanel;
-    constexpr const char *kCheckButton = "Check";
-    constexpr const char *kHintButton = "Hint";
     constexpr const char *kNewUrnButton = "NewUrn";
-    constexpr const char *kShowAnswersButton = "ShowAnswers";
-    constexpr const char *kStatus = "Status";
-    constexpr const char *kHints = "Hints";
 
-    // Each question's field, the verdict beside it and its name in the
-    // status line, in question order.
-    struct AnswerRow {
-        const char *field;
-        const char *verdict;
-        const char *name;
-    };
-    constexpr AnswerRow kRows[] = {
-        { "Answer1", "Verdict1", "Р(А|Н1)" },
-        { "Answer2", "Verdict2", "Р(А|Н2)" },
-        { "Answer3", "Verdict3", "Р(А|Н3)" },
-        { "Answer4", "Verdict4", "Р(А)" },
-        { "Answer5", "Verdict5", "без перегородок" },
-    };
+    // Each question's field and the verdict beside it, in question order.
+    constexpr const auto &kRows = kAnswerRows;
     static_assert(std::size(kRows) == kQuestions.size());
+    // Each question's name in the status line.
+    constexpr const char *kNames[] = { "Р(А|Н1)", "Р(А|Н2)", "Р(А|Н3)", "Р(А)", "без перегородок" };
+    static_assert(std::size(kNames) == kQuestions.size());
 
     constexpr PanelElement kElements[] = {
         { "Intro", ElementKind::Paragraph,
@@ -80,28 +67,6 @@ namespace {
         operations.emplace_back(SetInvalid { kPanel, field, invalid });
     }
 
-    // The hints list, and its last item told to a screen reader: the step
-    // just added is what the learner hears.
-    Operations listSaid(SetList list)
-    {
-        Operations operations;
-        std::string last = list.items.empty() ? std::string() : list.items.back().text;
-        operations.emplace_back(std::move(list));
-        operations.emplace_back(Announce { std::move(last) });
-        return operations;
-    }
-
-    bool isBlank(std::string_view text)
-    {
-        return text.find_first_not_of(" \t") == std::string_view::npos;
-    }
-
-    void append(Operations &to, Operations &&from)
-    {
-        to.insert(
-            to.end(), std::make_move_iterator(from.begin()), std::make_move_iterator(from.end()));
-    }
-
     // "Р(А|Н1), Р(А)": the names of the fields of one verdict.
     void listName(std::string &names, const char *name)
     {
@@ -127,7 +92,7 @@ namespace {
         std::vector<OtherAnswer> others;
         for (std::size_t i = 0; i < kQuestions.size(); ++i) {
             if (kQuestions[i] != question)
-                others.push_back({ exactAnswer(kQuestions[i], counts), kRows[i].name });
+                others.push_back({ exactAnswer(kQuestions[i], counts), kNames[i] });
         }
         return others;
     }
@@ -162,20 +127,13 @@ Operations CheckPanel::handle(const Event &event, Exercise &exercise)
         return {};
     }
     if (event.kind == EventKind::TextChanged) {
-        for (std::size_t i = 0; i < kQuestions.size(); ++i) {
-            if (event.control != kRows[i].field)
-                continue;
-            m_answers[i] = event.text;
-            // A verdict answers for the text checked, not for this one.
-            if (m_verdicts[i].empty())
-                return {};
-            m_verdicts[i].clear();
-            Operations operations;
-            setText(operations, kRows[i].verdict, {});
-            markInvalid(operations, i, false);
-            return operations;
-        }
-        return {};
+        const std::optional<std::size_t> row = rowOf(kRows, event.control);
+        Operations operations;
+        if (row
+            && answerTyped(
+                operations, kPanel, kRows[*row], m_answers[*row], m_verdicts[*row], event.text))
+            markInvalid(operations, *row, false);
+        return operations;
     }
     if (event.control == kCheckButton)
         return check(exercise);
@@ -212,16 +170,14 @@ Operations CheckPanel::check(Exercise &exercise)
             if (verdict.verdict == Verdict::Right)
                 right.push_back(kQuestions[i]);
             else
-                listName(named[std::size_t(verdict.verdict) - 1], kRows[i].name);
+                listName(named[std::size_t(verdict.verdict) - 1], kNames[i]);
             m_verdicts[i] = verdict.text;
         }
         setText(operations, kRows[i].verdict, m_verdicts[i]);
         markInvalid(operations, i, !isBlank(m_answers[i]) && m_verdicts[i].starts_with("Неверно"));
     }
     // The status line is read out: one announcement for the whole check.
-    m_status = answered == 0 ? "Нет ответов: впишите хотя бы один"
-                             : "Верно " + std::to_string(right.size()) + " из "
-            + std::to_string(answered) + statusNames(named);
+    m_status = checkedStatus(int(right.size()), answered) + statusNames(named);
     setText(operations, kStatus, m_status);
     append(operations, exercise.reveal(right));
     return operations;
@@ -232,7 +188,7 @@ Operations CheckPanel::showAnswers(Exercise &exercise)
     Operations operations = exercise.reveal(kQuestions);
     m_status = "Ответы показаны в дереве, в опыте и на графике:";
     for (std::size_t i = 0; i < kQuestions.size(); ++i) {
-        m_status += std::string(i == 0 ? " " : ", ") + kRows[i].name + " = "
+        m_status += std::string(i == 0 ? " " : ", ") + kNames[i] + " = "
             + urn::fractionText(exactAnswer(kQuestions[i], exercise.counts()));
     }
     setText(operations, kStatus, m_status);
@@ -254,8 +210,7 @@ Operations CheckPanel::hint(const Exercise &exercise)
         m_hintQuestion.reset();
         m_hintSteps = 0;
         m_hintsShown = true;
-        SetList list { kPanel, kHints, { ListItem { 0, "Все ответы верны, подсказка не нужна" } } };
-        return listSaid(std::move(list));
+        return noHintNeeded(kPanel, kHints);
     }
     if (question != m_hintQuestion) {
         m_hintQuestion = question;
@@ -298,7 +253,7 @@ SetList CheckPanel::hintList(const Exercise &exercise) const
         list.items.push_back({ 0, steps[i] });
     if (m_hintSteps > steps.size()) {
         list.items.push_back({ 0,
-            "Для " + std::string(kRows[std::size_t(*m_hintQuestion)].name)
+            "Для " + std::string(kNames[std::size_t(*m_hintQuestion)])
                 + " подсказок больше нет." });
     }
     return list;
@@ -334,10 +289,7 @@ Operations CheckPanel::newUrn(Exercise &exercise)
 Operations CheckPanel::typeAnswers(const std::array<std::string, kQuestions.size()> &answers)
 {
     Operations operations;
-    for (std::size_t i = 0; i < kQuestions.size(); ++i) {
-        m_answers[i] = answers[i];
-        setText(operations, kRows[i].field, m_answers[i]);
-    }
+    exercise::typeAnswers(operations, kPanel, kRows, m_answers, answers);
     return operations;
 }
 
@@ -345,10 +297,7 @@ Operations CheckPanel::clearResults()
 {
     Operations operations;
     for (std::size_t i = 0; i < kQuestions.size(); ++i) {
-        if (!m_verdicts[i].empty()) {
-            m_verdicts[i].clear();
-            setText(operations, kRows[i].verdict, {});
-        }
+        clearVerdict(operations, kPanel, kRows[i], m_verdicts[i]);
         markInvalid(operations, i, false);
     }
     if (!m_status.empty()) {

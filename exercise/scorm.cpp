@@ -4,6 +4,9 @@
 #include "scorm.h"
 
 #include "answercheck.h"
+#include "answerfields.h"
+#include "bayes.h"
+#include "bayespanel.h"
 #include "checkhints.h"
 #include "checkpanel.h"
 #include "link.h"
@@ -12,8 +15,6 @@
 #include "rules.h"
 #include "unicodetext.h"
 #include "variants.h"
-
-#include <iterator>
 
 namespace exercise {
 
@@ -95,6 +96,9 @@ namespace {
     // is the answer sheet's (variants.h).
     constexpr const char *kQuestionIds[] = { "p_a_h1", "p_a_h2", "p_a_h3", "p_a", "p_pooled" };
     static_assert(std::size(kQuestionIds) == kQuestions.size());
+    // "Формула Байеса"'s three, recorded after the five.
+    constexpr const char *kBayesIds[] = { "p_h1_a", "p_h2_a", "p_h3_a" };
+    static_assert(std::size(kBayesIds) == kBayesSections);
 
     // The longest text an interaction's response takes (SCORM 2004's 250).
     constexpr int kLongestResponse = 250;
@@ -149,10 +153,12 @@ namespace {
     }
 
     // What the suspend data keeps: the link to the urn with its seed, then
-    // the five answers as typed.
+    // the five answers as typed, then the three of "Формула Байеса" (none
+    // in the data of a package that had no such panel).
     struct Kept {
         UrnLink link;
         std::array<std::string, kQuestions.size()> answers;
+        std::array<std::string, kBayesSections> bayesAnswers;
     };
 
     std::optional<Kept> keptIn(std::string_view data)
@@ -165,17 +171,19 @@ namespace {
                 break;
             start = end + 1;
         }
-        if (parts.size() != kQuestions.size() + 1)
+        const std::size_t withoutBayes = kQuestions.size() + 1;
+        if (parts.size() != withoutBayes && parts.size() != withoutBayes + kBayesSections)
             return std::nullopt;
         const std::optional<UrnLink> link = parseLink("#" + std::string(parts[0]));
         if (!link || !link->seed)
             return std::nullopt;
-        Kept kept { *link, {} };
-        for (std::size_t i = 0; i < kQuestions.size(); ++i) {
-            std::optional<std::string> answer = unescaped(parts[i + 1]);
+        Kept kept { *link, {}, {} };
+        for (std::size_t i = 1; i < parts.size(); ++i) {
+            std::optional<std::string> answer = unescaped(parts[i]);
             if (!answer)
                 return std::nullopt;
-            kept.answers[i] = std::move(*answer);
+            (i < withoutBayes ? kept.answers[i - 1] : kept.bayesAnswers[i - withoutBayes])
+                = std::move(*answer);
         }
         return kept;
     }
@@ -229,6 +237,70 @@ namespace {
     {
         return *static_cast<CheckPanel *>(exercise.panel(kCheckPanel));
     }
+
+    BayesPanel &bayesPanel(Exercise &exercise)
+    {
+        return *static_cast<BayesPanel *>(exercise.panel(kBayesPanel));
+    }
+
+    // The interactions of one check, for the learner's urn and variant.
+    class Interactions {
+    public:
+        Interactions(const DataModel &m, const Exercise &exercise, int variant)
+            : m_model(m)
+            , m_urn(linkFragment(linkTo(exercise.counts(), std::nullopt)).substr(5))
+            , m_variant(variant)
+            , m_separator(exercise.decimalSeparator())
+        {
+        }
+
+        // The interaction at index: the question's id, type, description
+        // and exact answer; with the learner's answer, also the response
+        // and the result. Whether the answer is right.
+        bool add(ScormValues &values, std::size_t index, const char *id, std::string_view name,
+            const urn::Fraction &exact, const std::string *answer) const
+        {
+            const std::string prefix = "cmi.interactions." + std::to_string(index) + ".";
+            values.push_back({ prefix + "id",
+                m_variant > 0 ? "variant" + std::to_string(m_variant) + "_" + id
+                              : std::string(id) });
+            values.push_back({ prefix + "type", "fill-in" });
+            if (m_model.interactionDescription)
+                values.push_back({ prefix + "description",
+                    (m_variant > 0 ? variantTitle(m_variant) + ": " : std::string())
+                        + std::string(name) + ", урна " + m_urn });
+            values.push_back({ prefix + "correct_responses.0.pattern", urn::fractionText(exact) });
+            if (!answer)
+                return false;
+            const char *result = resultOf(*answer, exact);
+            values.push_back({ prefix + m_model.response, cutToLength(*answer, kLongestResponse) });
+            values.push_back({ prefix + "result", result });
+            return std::string_view(result) == "correct";
+        }
+
+    private:
+        // Blank, or a verdict that asks for more: neutral.
+        const char *resultOf(const std::string &answer, const urn::Fraction &exact) const
+        {
+            if (answer.find_first_not_of(" \t") == std::string::npos)
+                return "neutral";
+            switch (checkAnswer(answer, exact, m_separator).verdict) {
+            case Verdict::Right:
+                return "correct";
+            case Verdict::Wrong:
+                return m_model.wrong;
+            case Verdict::NotUnderstood:
+                return "unanticipated";
+            default:
+                return "neutral";
+            }
+        }
+
+        const DataModel &m_model;
+        std::string m_urn; // "1-2-3-4-5-6"
+        int m_variant; // 0: none
+        std::string_view m_separator;
+    };
 
 } // namespace
 
@@ -373,15 +445,15 @@ Operations ScormSession::begin(Exercise &exercise, std::span<const std::string> 
     m_variant = learnerVariant(ownSeed, m_sheet);
     std::optional<Kept> kept = read.size() > 1 ? keptIn(read[1]) : std::nullopt;
     if (!kept)
-        kept = Kept { { learnerUrn(ownSeed, m_sheet), ownSeed }, {} };
+        kept = Kept { { learnerUrn(ownSeed, m_sheet), ownSeed }, {}, {} };
     const std::string start
         = std::string(addressWithoutFragment(address)) + linkFragment(kept->link);
     Operations operations = exercise.start(
         { .address = start, .seed = *kept->link.seed, .decimalSeparator = decimalSeparator });
-    Operations typed = checkPanel(exercise).typeAnswers(kept->answers);
-    operations.insert(operations.end(), std::make_move_iterator(typed.begin()),
-        std::make_move_iterator(typed.end()));
+    append(operations, checkPanel(exercise).typeAnswers(kept->answers));
+    append(operations, bayesPanel(exercise).typeAnswers(kept->bayesAnswers));
     m_checksSeen = checkPanel(exercise).checks();
+    m_bayesChecksSeen = bayesPanel(exercise).checks();
 
     // A learner who has not passed yet is under way.
     const std::string_view status = read.size() > 2 ? read[2] : std::string_view {};
@@ -394,50 +466,45 @@ ScormValues ScormSession::valuesToSet(Exercise &exercise)
 {
     ScormValues values = std::move(m_atStart);
     m_atStart.clear();
-    CheckPanel &panel = checkPanel(exercise);
-    if (panel.checks() == m_checksSeen)
+    const CheckPanel &panel = checkPanel(exercise);
+    const BayesPanel &bayes = bayesPanel(exercise);
+    const bool checked = panel.checks() != m_checksSeen;
+    if (!checked && bayes.checks() == m_bayesChecksSeen)
         return values;
     m_checksSeen = panel.checks();
+    m_bayesChecksSeen = bayes.checks();
     const DataModel &m = model(m_version);
-    const UrnLink urn = linkTo(exercise.counts(), std::nullopt);
-    const std::string urnText = linkFragment(urn).substr(5);
+    const Interactions interactions(m, exercise, m_variant);
     // The answers' names as the teacher's sheet heads its columns.
     const std::span<const AnswerColumn> names = answerColumns();
-    const std::string variant = m_variant > 0 ? variantTitle(m_variant) : std::string();
-    int right = 0;
-    for (std::size_t i = 0; i < kQuestions.size(); ++i) {
-        const std::string prefix = "cmi.interactions." + std::to_string(i) + ".";
-        const std::string &answer = panel.answers()[i];
-        const urn::Fraction exact = exactAnswer(kQuestions[i], exercise.counts());
-        const char *result = "neutral"; // blank, or a verdict that asks for more
-        if (answer.find_first_not_of(" \t") != std::string::npos) {
-            switch (checkAnswer(answer, exact, exercise.decimalSeparator()).verdict) {
-            case Verdict::Right:
-                result = "correct";
-                ++right;
-                break;
-            case Verdict::Wrong:
-                result = m.wrong;
-                break;
-            case Verdict::NotUnderstood:
-                result = "unanticipated";
-                break;
-            default:
-                break;
-            }
+    // The five come first, with their answers once checked; a check of
+    // "Формула Байеса" alone writes them without, so that its three
+    // follow at their own indices.
+    if (checked || !m_fiveRecorded) {
+        int right = 0;
+        for (std::size_t i = 0; i < kQuestions.size(); ++i) {
+            right += interactions.add(values, i, kQuestionIds[i], names[i].name,
+                exactAnswer(kQuestions[i], exercise.counts()),
+                checked ? &panel.answers()[i] : nullptr);
         }
-        const std::string id = m_variant > 0
-            ? "variant" + std::to_string(m_variant) + "_" + kQuestionIds[i]
-            : std::string(kQuestionIds[i]);
-        values.push_back({ prefix + "id", id });
-        values.push_back({ prefix + "type", "fill-in" });
-        if (m.interactionDescription)
-            values.push_back({ prefix + "description",
-                (variant.empty() ? "" : variant + ": ") + names[i].name + ", урна " + urnText });
-        values.push_back({ prefix + "correct_responses.0.pattern", urn::fractionText(exact) });
-        values.push_back({ prefix + m.response, cutToLength(answer, kLongestResponse) });
-        values.push_back({ prefix + "result", result });
+        m_fiveRecorded = true;
+        if (checked)
+            addScore(values, right);
     }
+    // The panel checks only while the question has an answer (Р(А) > 0).
+    for (std::size_t i = 0; i < std::size(kBayesIds) && !checked; ++i) {
+        const int section = int(i) + 1;
+        if (const std::optional<urn::Fraction> exact = bayesAnswer(section, exercise.counts()))
+            interactions.add(values, kQuestions.size() + i, kBayesIds[i], bayesAnswerName(section),
+                *exact, &bayes.answers()[i]);
+    }
+    values.push_back({ m.suspendData, suspendData(exercise) });
+    return values;
+}
+
+void ScormSession::addScore(ScormValues &values, int right) const
+{
+    const DataModel &m = model(m_version);
     const std::string score = m.scorePrefix;
     values.push_back({ score + "min", "0" });
     values.push_back({ score + "max", "100" });
@@ -449,8 +516,6 @@ ScormValues ScormSession::valuesToSet(Exercise &exercise)
         if (status.element)
             values.push_back({ status.element, passed ? status.passed : status.otherwise });
     }
-    values.push_back({ m.suspendData, suspendData(exercise) });
-    return values;
 }
 
 ScormValues ScormSession::finish(Exercise &exercise, std::uint64_t milliseconds) const
@@ -464,6 +529,8 @@ std::string ScormSession::suspendData(Exercise &exercise) const
 {
     std::string data = linkFragment(linkTo(exercise.counts(), exercise.seed())).substr(1);
     for (const std::string &answer : checkPanel(exercise).answers())
+        data += kSuspendSeparator + escaped(cutToLength(answer, kLongestResponse));
+    for (const std::string &answer : bayesPanel(exercise).answers())
         data += kSuspendSeparator + escaped(cutToLength(answer, kLongestResponse));
     return data;
 }

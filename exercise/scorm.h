@@ -79,9 +79,11 @@ public:
         std::string_view address, std::uint64_t fallbackSeed, std::string_view decimalSeparator);
 
     // After the start and after any event, what to set and commit: at the
-    // start the status of a learner under way; once "Проверить ответы" was
-    // pressed since the last call, the answers, score, status and suspend
-    // data; else nothing.
+    // start the status of a learner under way; once "Проверить ответы" of
+    // "Проверь себя" was pressed since the last call, its five answers,
+    // the score, status and suspend data; once that of "Формула Байеса",
+    // its three answers after the five and the suspend data, the score as
+    // it was; else nothing.
     ScormValues valuesToSet(Exercise &exercise);
 
     // The page is left: the session's time, the suspend data, the exit.
@@ -89,11 +91,14 @@ public:
 
 private:
     std::string suspendData(Exercise &exercise) const;
+    void addScore(ScormValues &values, int right) const;
 
     ScormVersion m_version;
     ScormSheet m_sheet;
     int m_variant = 0; // of the sheet; 0: none
     unsigned m_checksSeen = 0;
+    unsigned m_bayesChecksSeen = 0;
+    bool m_fiveRecorded = false; // in this session
     ScormValues m_atStart;
 };
 

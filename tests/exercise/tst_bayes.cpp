@@ -12,6 +12,7 @@
 #include "experiment.h"
 #include "fraction.h"
 #include "operationsof.h"
+#include "paneldriver.h"
 #include "rules.h"
 #include "teacherpanel.h"
 #include "variants.h"
@@ -55,37 +56,19 @@ private slots:
 
 namespace {
 
+using paneltest::qt;
+using paneltest::textOf;
+
 constexpr const char *kPanel = "BayesPanel";
 constexpr std::array<const char *, 3> kFields { "Answer1", "Answer2", "Answer3" };
 constexpr std::array<const char *, 3> kVerdicts { "Verdict1", "Verdict2", "Verdict3" };
-constexpr std::array<const char *, 6> kBoxes { "Text1", "Text2", "Text3", "Text4", "Text5",
-    "Text6" };
 constexpr const char *kNoAnswer = "none";
-
-QString qt(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
 
 urn::Fraction fractionFrom(const char *text)
 {
     const std::string value(text);
     const std::size_t slash = value.find('/');
     return { std::stoll(value.substr(0, slash)), std::stoll(value.substr(slash + 1)) };
-}
-
-// The last text that the operations give a control, if any.
-std::optional<std::string> textOf(
-    const exercise::Operations &operations, std::string_view window, std::string_view control)
-{
-    std::optional<std::string> text;
-    for (const exercise::Operation &operation : operations) {
-        if (const auto *set = std::get_if<exercise::SetText>(&operation)) {
-            if (set->window == window && set->control == control)
-                text = set->text;
-        }
-    }
-    return text;
 }
 
 std::optional<std::vector<std::string>> listOf(
@@ -144,41 +127,10 @@ std::string drawingTexts(const exercise::Operations &operations, std::string_vie
     return texts;
 }
 
-struct PanelDriver {
-    exercise::Exercise exercise;
-
+struct PanelDriver : paneltest::PanelDriver {
     explicit PanelDriver(std::uint64_t seed = 1)
+        : paneltest::PanelDriver(kPanel, kFields, { "UrnPanel", "ExperimentPanel" }, seed)
     {
-        exercise.start({ .seed = seed });
-        for (const char *panel : { kPanel, "UrnPanel", "ExperimentPanel" })
-            exercise.attach(panel);
-    }
-
-    exercise::Operations typeUrn(const urn::UrnCounts &counts)
-    {
-        exercise::Operations all;
-        const std::array<double, 6> digits = urntest::countsInBoxOrder(counts);
-        for (std::size_t i = 0; i < kBoxes.size(); ++i) {
-            const exercise::Operations some = exercise.handle({ .window = "Form1",
-                .control = kBoxes[i],
-                .kind = exercise::EventKind::TextChanged,
-                .text = std::to_string(int(digits[i])) });
-            all.insert(all.end(), some.begin(), some.end());
-        }
-        return all;
-    }
-
-    exercise::Operations answer(std::size_t field, std::string_view text)
-    {
-        return exercise.handle({ .window = kPanel,
-            .control = kFields[field],
-            .kind = exercise::EventKind::TextChanged,
-            .text = text });
-    }
-
-    exercise::Operations press(const char *button, const char *panel = kPanel)
-    {
-        return exercise.handle({ .window = panel, .control = button });
     }
 };
 
@@ -468,6 +420,17 @@ void TestBayes::hintsStepByStep()
     QCOMPARE(items->size(), 1u);
     QCOMPARE(qt(items->front()),
         "Р(Н2) · Р(А|Н2) = 1/3 · 1 = 1/3: столько от Р(А) дают белые шары секции 2.");
+    // The field with the focus, though an earlier one is not right.
+    driver.exercise.handle(
+        { .window = kPanel, .control = "Answer3", .kind = exercise::EventKind::Focused });
+    items = listOf(driver.press("Hint"), kPanel, "Hints");
+    QCOMPARE(items->size(), 1u);
+    QVERIFY(qt(items->front()).startsWith("Р(Н3|А): секция 3 пуста"));
+    // Once it is right, the first field that is not.
+    driver.answer(2, "0");
+    items = listOf(driver.press("Hint"), kPanel, "Hints");
+    QCOMPARE(items->size(), 1u);
+    QVERIFY(qt(items->front()).startsWith("Р(Н2) · Р(А|Н2)"));
     driver.answer(1, "1");
     driver.answer(2, "0/5");
     hinted = driver.press("Hint");

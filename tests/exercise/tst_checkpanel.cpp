@@ -6,6 +6,7 @@
 // another urn typed into them.
 
 #include "checkhints.h"
+#include "paneldriver.h"
 #include "panels.h"
 #include "randomdraws.h"
 #include "rules.h"
@@ -38,44 +39,20 @@ private slots:
 
 namespace {
 
+using paneltest::kBoxes;
+using paneltest::qt;
+using paneltest::textOf;
+
 constexpr const char *kPanel = "CheckYourself";
 constexpr std::array<const char *, 5> kFields { "Answer1", "Answer2", "Answer3", "Answer4",
     "Answer5" };
 constexpr std::array<const char *, 5> kVerdicts { "Verdict1", "Verdict2", "Verdict3", "Verdict4",
     "Verdict5" };
-constexpr std::array<const char *, 6> kBoxes { "Text1", "Text2", "Text3", "Text4", "Text5",
-    "Text6" };
-
-QString qt(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
-// The last text that the operations give a control, if any.
-std::optional<std::string> textOf(
-    const exercise::Operations &operations, std::string_view window, std::string_view control)
-{
-    std::optional<std::string> text;
-    for (const exercise::Operation &operation : operations) {
-        if (const auto *set = std::get_if<exercise::SetText>(&operation)) {
-            if (set->window == window && set->control == control)
-                text = set->text;
-        }
-    }
-    return text;
-}
 
 std::optional<std::string> descriptionOf(
     const exercise::Operations &operations, std::string_view window, std::string_view control)
 {
-    std::optional<std::string> text;
-    for (const exercise::Operation &operation : operations) {
-        if (const auto *set = std::get_if<exercise::SetDescription>(&operation)) {
-            if (set->window == window && set->control == control)
-                text = set->text;
-        }
-    }
-    return text;
+    return paneltest::lastText<exercise::SetDescription>(operations, window, control);
 }
 
 std::vector<std::string> hintItems(const exercise::Operations &operations)
@@ -100,40 +77,10 @@ std::string announcement(const exercise::Operations &operations)
     return {};
 }
 
-struct PanelDriver {
-    exercise::Exercise exercise;
-
+struct PanelDriver : paneltest::PanelDriver {
     explicit PanelDriver(std::uint64_t seed = 1)
+        : paneltest::PanelDriver(kPanel, kFields, {}, seed)
     {
-        exercise.start({ .seed = seed });
-        exercise.attach(kPanel);
-    }
-
-    exercise::Operations typeUrn(const urn::UrnCounts &counts)
-    {
-        exercise::Operations all;
-        const std::array<double, 6> digits = urntest::countsInBoxOrder(counts);
-        for (std::size_t i = 0; i < kBoxes.size(); ++i) {
-            const exercise::Operations some = exercise.handle({ .window = "Form1",
-                .control = kBoxes[i],
-                .kind = exercise::EventKind::TextChanged,
-                .text = std::to_string(int(digits[i])) });
-            all.insert(all.end(), some.begin(), some.end());
-        }
-        return all;
-    }
-
-    exercise::Operations answer(std::size_t field, std::string_view text)
-    {
-        return exercise.handle({ .window = kPanel,
-            .control = kFields[field],
-            .kind = exercise::EventKind::TextChanged,
-            .text = text });
-    }
-
-    exercise::Operations press(const char *button)
-    {
-        return exercise.handle({ .window = kPanel, .control = button });
     }
 };
 
@@ -386,37 +333,51 @@ void TestCheckPanel::wrongFieldsMarkedInvalid()
 
 void TestCheckPanel::longTextCut_data()
 {
+    QTest::addColumn<QString>("panel");
+    QTest::addColumn<int>("field");
     QTest::addColumn<QString>("pasted");
     QTest::addColumn<int>("kept"); // UTF-16 units
     const QString limit(exercise::kLongestFieldText, '1');
-    QTest::newRow("one unit more") << limit + "2" << exercise::kLongestFieldText;
-    QTest::newRow("10 000 units") << QString(10000, '7') << exercise::kLongestFieldText;
+    QTest::newRow("one unit more") << kPanel << 3 << limit + "2" << exercise::kLongestFieldText;
+    QTest::newRow("10 000 units") << kPanel << 3 << QString(10000, '7')
+                                  << exercise::kLongestFieldText;
     // A character of two units is kept whole or not at all.
-    QTest::newRow("a pair across the limit") << limit.left(exercise::kLongestFieldText - 1)
-            + QString::fromUtf8("😀") + "1" << exercise::kLongestFieldText - 1;
-    QTest::newRow("10 MB") << QString(10 * 1024 * 1024, '3') << exercise::kLongestFieldText;
+    QTest::newRow("a pair across the limit")
+        << kPanel << 3 << limit.left(exercise::kLongestFieldText - 1) + QString::fromUtf8("😀") + "1"
+        << exercise::kLongestFieldText - 1;
+    QTest::newRow("10 MB") << kPanel << 3 << QString(10 * 1024 * 1024, '3')
+                           << exercise::kLongestFieldText;
+    // "Формула Байеса"'s fields take the same.
+    QTest::newRow("Bayes, 10 MB") << "BayesPanel" << 2 << QString(10 * 1024 * 1024, '3')
+                                  << exercise::kLongestFieldText;
 }
 
 // A text longer than a field takes is cut to its limit, the field shows
 // what is kept and the status line says so; the panel works on.
 void TestCheckPanel::longTextCut()
 {
+    QFETCH(QString, panel);
+    QFETCH(int, field);
     QFETCH(QString, pasted);
     QFETCH(int, kept);
-    PanelDriver driver;
+    const std::string name = panel.toStdString();
+    paneltest::PanelDriver driver(name.c_str(), kFields, {}, 1);
+    driver.typeUrn({ 2, 1, 1, 3, 0, 4 });
+    const char *control = kFields[std::size_t(field)];
+    const char *verdict = kVerdicts[std::size_t(field)];
     QElapsedTimer timer;
     timer.start();
-    const exercise::Operations operations = driver.answer(3, pasted.toStdString());
+    const exercise::Operations operations = driver.answer(std::size_t(field), pasted.toStdString());
     QVERIFY2(timer.elapsed() < 500, qPrintable(QString::number(timer.elapsed())));
-    const std::optional<std::string> field = textOf(operations, kPanel, kFields[3]);
-    QVERIFY(field);
-    QCOMPARE(qt(*field), pasted.left(kept));
-    QCOMPARE(qt(textOf(operations, kPanel, "Status").value_or("")),
+    const std::optional<std::string> text = textOf(operations, name, control);
+    QVERIFY(text);
+    QCOMPARE(qt(*text), pasted.left(kept));
+    QCOMPARE(qt(textOf(operations, name, "Status").value_or("")),
         QString("В поле помещается не больше %1 знаков: вставленный текст обрезан.")
             .arg(exercise::kLongestFieldText));
-    QVERIFY(textOf(driver.press("Check"), kPanel, "Verdict4")->starts_with("Неверно"));
+    QVERIFY(textOf(driver.press("Check"), name, verdict)->starts_with("Неверно"));
     // A text that fits is the field's as it is.
-    QCOMPARE(textOf(driver.answer(3, "1/2"), kPanel, kFields[3]), std::nullopt);
+    QCOMPARE(textOf(driver.answer(std::size_t(field), "1/2"), name, control), std::nullopt);
 }
 
 QTEST_APPLESS_MAIN(TestCheckPanel)

@@ -3,8 +3,8 @@
 
 // What the exercise tells a learning management system: the learners' urns
 // and variants, the suspend data read back (awkward answers, broken data),
-// the session's time and the sheet's text; the browser tests run the rest
-// against a real runtime.
+// the answers of "Формула Байеса" beside the five, the session's time and
+// the sheet's text; the browser tests run the rest against a real runtime.
 
 #include "rules.h"
 #include "scorm.h"
@@ -18,6 +18,7 @@
 #include <vector>
 
 Q_DECLARE_METATYPE(std::string)
+Q_DECLARE_METATYPE(std::vector<std::string>)
 
 using exercise::ScormVersion;
 
@@ -30,6 +31,9 @@ private slots:
     void suspendDataReadBack();
     void brokenSuspendDataIgnored_data();
     void brokenSuspendDataIgnored();
+    void bayesChecksRecorded_data();
+    void bayesChecksRecorded();
+    void bayesBesideTheFive();
     void sessionTime_data();
     void sessionTime();
     void sheetText_data();
@@ -65,24 +69,40 @@ struct Session {
         scorm.valuesToSet(exercise);
     }
 
-    void type(int field, const std::string &text)
+    // A field of "Проверь себя", or of another panel.
+    void type(int field, const std::string &text, const char *panel = "CheckYourself")
     {
-        exercise.handle({ .window = "CheckYourself",
+        exercise.handle({ .window = panel,
             .control = kFields[std::size_t(field)],
             .kind = exercise::EventKind::TextChanged,
             .text = text });
     }
 
-    exercise::ScormValues check()
+    exercise::ScormValues check(const char *panel = "CheckYourself")
     {
-        exercise.handle({ .window = "CheckYourself",
-            .control = "Check",
-            .kind = exercise::EventKind::Pressed });
+        exercise.handle(
+            { .window = panel, .control = "Check", .kind = exercise::EventKind::Pressed });
         return scorm.valuesToSet(exercise);
     }
 
     std::string suspendData() { return valueOf(scorm.finish(exercise, 0), "cmi.suspend_data"); }
 };
+
+const char *const kBayes = "BayesPanel";
+
+// Kept by a package before "Формула Байеса": the urn whose answers are
+// Р(Н1|А) = 8/11, Р(Н2|А) = 3/11, Р(Н3|А) = 0.
+const std::string kBayesUrn = "urn=2-1-1-3-0-4&seed=5|||||";
+
+const char *responseOf(ScormVersion version)
+{
+    return version == ScormVersion::Scorm12 ? "student_response" : "learner_response";
+}
+
+std::string interaction(int index, const std::string &part)
+{
+    return "cmi.interactions." + std::to_string(index) + "." + part;
+}
 
 std::string urnOf(const exercise::Exercise &exercise)
 {
@@ -143,20 +163,19 @@ void TestScorm::suspendDataReadBack()
 {
     QFETCH(std::string, answer);
     for (const ScormVersion version : { ScormVersion::Scorm12, ScormVersion::Scorm2004 }) {
-        Session first(version, { "id-1", "", "" });
+        Session first(version, { "id-1", kBayesUrn, "" });
         first.type(0, answer);
         first.type(4, "x");
+        first.type(2, answer, kBayes);
         const std::string kept = first.suspendData();
 
         Session second(version, { "another id", kept, "incomplete" });
         QCOMPARE(urnOf(second.exercise), urnOf(first.exercise));
         QCOMPARE(second.exercise.seed(), first.exercise.seed());
         const exercise::ScormValues values = second.check();
-        QCOMPARE(valueOf(values,
-                     version == ScormVersion::Scorm12 ? "cmi.interactions.0.student_response"
-                                                      : "cmi.interactions.0.learner_response"),
-            answer);
+        QCOMPARE(valueOf(values, interaction(0, responseOf(version))), answer);
         QCOMPARE(second.suspendData(), kept);
+        QCOMPARE(valueOf(second.check(kBayes), interaction(7, responseOf(version))), answer);
     }
 }
 
@@ -168,6 +187,8 @@ void TestScorm::brokenSuspendDataIgnored_data()
     QTest::newRow("four answers") << std::string("urn=1-2-3-4-5-6&seed=3||||");
     QTest::newRow("cut escape") << std::string("urn=1-2-3-4-5-6&seed=3|%4||||");
     QTest::newRow("bad escape") << std::string("urn=1-2-3-4-5-6&seed=3|%G1||||");
+    QTest::newRow("six answers") << std::string("urn=1-2-3-4-5-6&seed=3||||||");
+    QTest::newRow("bad escape in the last three") << std::string("urn=1-2-3-4-5-6&seed=3||||||%4|");
 }
 
 // Data that does not read as the program's gives the learner's own urn.
@@ -177,6 +198,87 @@ void TestScorm::brokenSuspendDataIgnored()
     Session fresh(ScormVersion::Scorm2004, { "id-9", "", "" });
     Session broken(ScormVersion::Scorm2004, { "id-9", data, "" });
     QCOMPARE(urnOf(broken.exercise), urnOf(fresh.exercise));
+}
+
+void TestScorm::bayesChecksRecorded_data()
+{
+    QTest::addColumn<std::vector<std::string>>("answers");
+    QTest::addColumn<std::vector<std::string>>("results"); // "wrong": the version's word
+    QTest::newRow("right, wrong, not understood") << std::vector<std::string> { "8/11", "2",
+        "abc" } << std::vector<std::string> { "correct", "wrong", "unanticipated" };
+    QTest::newRow("other forms, blank") << std::vector<std::string> { "16/22", "0,273",
+        " " } << std::vector<std::string> { "correct", "correct", "neutral" };
+}
+
+// A check of "Формула Байеса" alone: its three after the five, which are
+// written without answers; no score; the suspend data.
+void TestScorm::bayesChecksRecorded()
+{
+    QFETCH(std::vector<std::string>, answers);
+    QFETCH(std::vector<std::string>, results);
+    const std::vector<std::string> exact { "8/11", "3/11", "0" };
+    for (const ScormVersion version : { ScormVersion::Scorm12, ScormVersion::Scorm2004 }) {
+        const bool v2004 = version == ScormVersion::Scorm2004;
+        Session session(version, { "id-2", kBayesUrn, "" });
+        session.type(0, "1/2");
+        for (int i = 0; i < 3; ++i)
+            session.type(i, answers[std::size_t(i)], kBayes);
+        const exercise::ScormValues values = session.check(kBayes);
+        for (int i = 0; i < 3; ++i) {
+            const std::string section = std::to_string(i + 1);
+            QCOMPARE(valueOf(values, interaction(5 + i, "id")), "p_h" + section + "_a");
+            QCOMPARE(valueOf(values, interaction(5 + i, "type")), "fill-in");
+            QCOMPARE(valueOf(values, interaction(5 + i, "correct_responses.0.pattern")),
+                exact[std::size_t(i)]);
+            QCOMPARE(
+                valueOf(values, interaction(5 + i, responseOf(version))), answers[std::size_t(i)]);
+            const std::string result = results[std::size_t(i)];
+            QCOMPARE(valueOf(values, interaction(5 + i, "result")),
+                result == "wrong" && v2004 ? "incorrect" : result);
+            QCOMPARE(valueOf(values, interaction(5 + i, "description")),
+                v2004 ? "Р(Н" + section + "|А), урна 2-1-1-3-0-4" : "(none)");
+        }
+        QCOMPARE(valueOf(values, interaction(0, "id")), "p_a_h1");
+        QCOMPARE(valueOf(values, interaction(4, "id")), "p_pooled");
+        QCOMPARE(valueOf(values, interaction(0, responseOf(version))), "(none)");
+        QCOMPARE(valueOf(values, interaction(0, "result")), "(none)");
+        QCOMPARE(valueOf(values, v2004 ? "cmi.score.raw" : "cmi.core.score.raw"), "(none)");
+        QCOMPARE(
+            valueOf(values, v2004 ? "cmi.success_status" : "cmi.core.lesson_status"), "(none)");
+        QCOMPARE(valueOf(values, "cmi.suspend_data"), session.suspendData());
+    }
+}
+
+// The five's checks set the score and leave the three alone; the three's
+// leave the five and the score; Р(А) = 0 records nothing; a teacher's
+// package names the variant in the three too.
+void TestScorm::bayesBesideTheFive()
+{
+    const exercise::ScormSheet sheet { 7, 4242 };
+    const int variant = exercise::learnerVariant(exercise::learnerSeed("dana"), sheet);
+    Session session(ScormVersion::Scorm2004, { "dana", kBayesUrn, "" }, sheet);
+    const std::array<const char *, 5> five { "2/3", "1/4", "0", "11/36", "3/11" };
+    for (int i = 0; i < 5; ++i)
+        session.type(i, five[std::size_t(i)]);
+    exercise::ScormValues values = session.check();
+    QCOMPARE(valueOf(values, "cmi.score.raw"), "100");
+    QCOMPARE(valueOf(values, interaction(4, "result")), "correct");
+    QCOMPARE(valueOf(values, interaction(5, "id")), "(none)");
+
+    session.type(1, "3/11", kBayes);
+    values = session.check(kBayes);
+    const std::string title = "Вариант " + std::to_string(variant);
+    QCOMPARE(
+        valueOf(values, interaction(6, "id")), "variant" + std::to_string(variant) + "_p_h2_a");
+    QCOMPARE(valueOf(values, interaction(6, "description")), title + ": Р(Н2|А), урна 2-1-1-3-0-4");
+    QCOMPARE(valueOf(values, interaction(6, "result")), "correct");
+    QCOMPARE(valueOf(values, interaction(0, "id")), "(none)");
+    QCOMPARE(valueOf(values, "cmi.score.raw"), "(none)");
+    QVERIFY(session.check().size() > values.size());
+
+    Session noWhite(ScormVersion::Scorm12, { "erik", "urn=0-1-0-2-0-3&seed=5|||||", "" });
+    noWhite.type(0, "0", kBayes);
+    QVERIFY(noWhite.check(kBayes).empty());
 }
 
 void TestScorm::sessionTime_data()

@@ -109,8 +109,9 @@ test('an empty section: checked by the same rules, revealed in the tree and the 
         expect(read[1].description).toMatch(/^Неверно/);
         await expect(whiteSources(page)).not.toContainText('точно');
 
-        // The hint for section 2 uses the learner's numbers; section 3's
-        // says why it is 0.
+        // The hint for section 2, the field the learner is at, uses the
+        // learner's numbers; section 3's says why it is 0.
+        await field(page, 1).focus();
         await button(page, 'Подсказка').click();
         await expect(panel(page).locator('li')).toHaveText([
             'Р(Н2) · Р(А|Н2) = 1/3 · 1/4 = 1/12: столько от Р(А) дают белые шары секции 2.']);

@@ -4,9 +4,9 @@
 // The SCORM packages in a learning management system: scorm-again's
 // runtimes (npm) as the API of a test LMS page (scorm/lms.html) that frames
 // the unzipped package, served on 127.0.0.1. What the system reads back
-// after each check, on a second launch, for two learners, from the
-// teacher's package and from an API that refuses; and each package's ZIP
-// and manifest.
+// after each check of "Проверь себя" and of "Формула Байеса", on a second
+// launch, for two learners, from the teacher's package and from an API
+// that refuses; and each package's ZIP and manifest.
 import { execFileSync } from 'node:child_process';
 import {
     createReadStream, existsSync, mkdtempSync, readFileSync, rmSync, statSync, writeFileSync,
@@ -151,14 +151,14 @@ async function urnOf(frame) {
     return counts;
 }
 
-function answerField(frame, index) {
-    return frame.locator(`section[data-panel="CheckYourself"] input[id$="-Answer${index + 1}"]`);
+function answerField(frame, index, panel = 'CheckYourself') {
+    return frame.locator(`section[data-panel="${panel}"] input[id$="-Answer${index + 1}"]`);
 }
 
-async function check(frame, answers) {
+async function check(frame, answers, panel = 'CheckYourself') {
     for (const [index, answer] of answers.entries())
-        await answerField(frame, index).fill(answer);
-    await frame.locator('section[data-panel="CheckYourself"] [data-element="Check"]').click();
+        await answerField(frame, index, panel).fill(answer);
+    await frame.locator(`section[data-panel="${panel}"] [data-element="Check"]`).click();
 }
 
 // The five exact answers of an urn, worked out here: each section's
@@ -175,6 +175,14 @@ function exactAnswers([w1, b1, w2, b2, w3, b3]) {
     return [fraction(w1, n1), fraction(w2, n2), fraction(w3, n3),
         fraction(w1 * n2 * n3 + w2 * n1 * n3 + w3 * n1 * n2, 3 * n1 * n2 * n3),
         fraction(w1 + w2 + w3, n1 + n2 + n3)];
+}
+
+// Р(Нk|А) of an urn with a white ball: each section's share of Р(А).
+function bayesAnswers([w1, b1, w2, b2, w3, b3]) {
+    const [n1, n2, n3] = [w1 + b1, w2 + b2, w3 + b3];
+    const leaves = [w1 * n2 * n3, w2 * n1 * n3, w3 * n1 * n2];
+    const total = leaves[0] + leaves[1] + leaves[2];
+    return leaves.map((leaf) => fraction(leaf, total));
 }
 
 // A wrong answer for any of them: a value that no probability has.
@@ -236,6 +244,33 @@ for (const version of versions) {
                         interactions: recorded.map((item) => [item.id, item[version.response],
                             item.result, interactionPattern(item)]) });
                 }
+
+                // "Формула Байеса" checked: its three after the five, the
+                // five and the score as they were.
+                const bayesRight = bayesAnswers(urn);
+                const bayesTyped = [bayesRight[0], wrongAnswer, 'abc'];
+                const before = interactions(cmi);
+                await check(frame, bayesTyped, 'BayesPanel');
+                await expect.poll(async () => interactions(await record(page)).length).toBe(8);
+                cmi = await record(page);
+                expect(version.score(cmi)).toEqual(seen.at(-1).score);
+                expect(version.status(cmi)).toEqual(version.passed);
+                const recorded = interactions(cmi);
+                expect(recorded.slice(0, 5)).toEqual(before);
+                const bayes = recorded.slice(5);
+                expect(bayes.map((item) => item.id)).toEqual(['p_h1_a', 'p_h2_a', 'p_h3_a']);
+                expect(bayes.map((item) => item.type)).toEqual(Array(3).fill('fill-in'));
+                expect(bayes.map((item) => item[version.response])).toEqual(bayesTyped);
+                expect(bayes.map((item) => item.result))
+                    .toEqual(['correct', version.wrong, 'unanticipated']);
+                expect(bayes.map((item) => interactionPattern(item))).toEqual(bayesRight);
+                if (version.description) {
+                    expect(bayes.map((item) => item.description)).toEqual(
+                        ['Р(Н1|А)', 'Р(Н2|А)', 'Р(Н3|А)'].map((name) => `${name}, урна ${urnText}`));
+                }
+                seen.push({ score: version.score(cmi), status: version.status(cmi),
+                    interactions: bayes.map((item) => [item.id, item[version.response],
+                        item.result, interactionPattern(item)]) });
                 // What the system read back, kept with a picture of the page.
                 const readBack = JSON.stringify({ runtime: `scorm-again ${runtimeVersion}`,
                     urn: urnText, steps: seen }, null, 1);
@@ -243,7 +278,9 @@ for (const version of versions) {
                 await page.evaluate((text) => {
                     document.getElementById('record').textContent = text;
                     window.scrollTo(0, 0);
-                }, JSON.stringify(seen.at(-1).score) + ' ' + seen.at(-1).status.join(', '));
+                }, JSON.stringify(seen.at(-1).score) + ' ' + seen.at(-1).status.join(', ')
+                    + ' ' + seen.at(-1).interactions.map(([id, , result]) => `${id}: ${result}`)
+                        .join(', '));
                 await page.screenshot({ path: testInfo.outputPath(`scorm${version.name}.png`) });
 
                 // Left with one answer changed: the time, the exit and the
@@ -266,6 +303,8 @@ for (const version of versions) {
                 expect(await urnOf(frame)).toEqual(urn);
                 for (const [index, answer] of [...right.slice(0, 4), '1/2'].entries())
                     await expect(answerField(frame, index)).toHaveValue(answer);
+                for (const [index, answer] of bayesTyped.entries())
+                    await expect(answerField(frame, index, 'BayesPanel')).toHaveValue(answer);
                 expect(errors).toEqual([]);
             });
         });
@@ -343,10 +382,13 @@ for (const [edition, address] of [['the site', (site) => `${site}/teacher.html`]
                 await withPackage(zip, async (lms) => {
                     const { frame, errors } = await launch(lmsPageOwn, lms, version,
                         version.learner('dana'));
-                    const right = exactAnswers(await urnOf(frame));
-                    await check(frame, right);
+                    const urn = await urnOf(frame);
+                    await check(frame, exactAnswers(urn));
                     await expect.poll(async () => version.score(await record(lmsPageOwn)).raw)
                         .toBe('100');
+                    await check(frame, bayesAnswers(urn), 'BayesPanel');
+                    await expect.poll(async () => interactions(await record(lmsPageOwn)).length)
+                        .toBe(8);
                     const recorded = interactions(await record(lmsPageOwn));
                     const variant = Number(/^variant(\d+)_/.exec(recorded[0].id)?.[1]);
                     expect(variant).toBeGreaterThanOrEqual(1);
@@ -360,7 +402,7 @@ for (const [edition, address] of [['the site', (site) => `${site}/teacher.html`]
                     const [number, ...answers] = sheet[variant - 1];
                     expect(number).toBe(String(variant));
                     const fractions = answers.map((answer) => /^(\d+(?:\/\d+)?)/.exec(answer)?.[1]);
-                    expect(fractions).toEqual(recorded.map(interactionPattern));
+                    expect(fractions).toEqual(recorded.slice(0, 5).map(interactionPattern));
                     expect(errors).toEqual([]);
                 });
                 await lmsPageOwn.close();
