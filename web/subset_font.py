@@ -20,10 +20,14 @@ FAMILY = "Zadacha2 Web Sans"
 
 # Basic Latin, Latin-1, the Cyrillic letters, dashes, quotes, ellipsis,
 # number sign, minus and the relation signs.
+# Latin-1's signs but not its accented letters, and the Russian alphabet
+# with the Cyrillic і that the help's "P(Hі)" is written with: letters of
+# other languages a learner might type come from the browser's own faces.
 UNICODES = [
     *range(0x0020, 0x007F),
-    *range(0x00A0, 0x0100),
-    *range(0x0400, 0x0460),
+    *range(0x00A0, 0x00C0),
+    0x00D7, 0x00F7,
+    0x0401, *range(0x0410, 0x0450), 0x0451, 0x0456,
     *range(0x2010, 0x2028),
     0x2116, 0x2212, 0x2248, 0x2260, 0x2264, 0x2265,
 ]
