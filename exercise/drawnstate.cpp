@@ -13,12 +13,13 @@ namespace exercise {
 
 namespace {
 
+    template <class T, class... Kinds> constexpr bool kIsOneOf = (std::is_same_v<T, Kinds> || ...);
+
     // The kinds that set a state of an element; the others are actions,
     // which do something each time they come.
     template <class T>
-    constexpr bool kSetsState
-        = std::
-              is_same_v<T, SetText> || std::is_same_v<T, SetDescription> || std::is_same_v<T, SetShown> || std::is_same_v<T, SetEnabled> || std::is_same_v<T, SetInvalid> || std::is_same_v<T, SetClientWidth> || std::is_same_v<T, SetList> || std::is_same_v<T, SetPicture> || std::is_same_v<T, SetSlip> || std::is_same_v<T, SetTable>;
+    constexpr bool kSetsState = kIsOneOf<T, SetText, SetDescription, SetShown, SetEnabled,
+        SetInvalid, SetClientWidth, SetList, SetPicture, SetSlip, SetTable>;
 
     // The window and control whose state an operation sets (no control for
     // the window's own); no window for an action.

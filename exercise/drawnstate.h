@@ -39,10 +39,9 @@ private:
     bool changes(const Operation &operation);
     void forget(std::string_view keys); // those that begin so
 
-    // For each element's kind of state, its key (its kind, window and
-    // control, as stateKey() writes them) followed by the JSON of the last
-    // operation sent for it (json.h): one text, as each is met once an
-    // operation.
+    // One string for each element's kind of state: its key (window,
+    // control and kind, as stateKey() writes them), then the JSON of the
+    // last operation sent for it (json.h).
     std::vector<std::string> m_sent;
 };
 
