@@ -508,17 +508,24 @@ namespace {
 
 } // namespace
 
-std::string operationsJson(const Operations &operations)
+std::string operationJson(const Operation &operation)
 {
     JsonWriter json;
-    json.beginArray();
-    for (const Operation &operation : operations) {
-        json.beginObject();
-        std::visit(OperationWriter { json }, operation);
-        json.endObject();
-    }
-    json.endArray();
+    json.beginObject();
+    std::visit(OperationWriter { json }, operation);
+    json.endObject();
     return json.take();
+}
+
+std::string operationsJson(const Operations &operations)
+{
+    std::string json = "[";
+    for (const Operation &operation : operations) {
+        if (json.size() > 1)
+            json += ',';
+        json += operationJson(operation);
+    }
+    return json += ']';
 }
 
 std::string panelJson(const PanelDescription &panel)

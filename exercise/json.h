@@ -23,6 +23,8 @@ std::string windowJson(const WindowSpec &window);
 std::string messageBoxJson(const MessageBoxSpec &box);
 // The operations of an event, in order, as an array of objects (json.md).
 std::string operationsJson(const Operations &operations);
+// One of them as an object: what tells two operations apart.
+std::string operationJson(const Operation &operation);
 std::string panelJson(const PanelDescription &panel);
 std::string lookJson(const Look &look);
 // Names as an array of strings.

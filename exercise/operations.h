@@ -14,7 +14,9 @@
 // exercise each event of its windows and panels, and the exercise answers
 // with what to do, in order. Every operation names its window or panel and
 // its control as the descriptions do (description.h, panels.h); a front end
-// that does not draw that window or panel leaves the operation alone.
+// that does not draw that window or panel leaves the operation alone. The
+// Set... kinds are states of a control, sent only when they change
+// (drawnstate.h); the others are actions, carried out each time they come.
 namespace exercise {
 
 enum class EventKind {

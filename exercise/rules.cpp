@@ -120,6 +120,7 @@ std::span<const WindowSpec *const> Exercise::windows()
 
 Operations Exercise::start(const StartUp &startUp)
 {
+    m_drawn.forgetAll();
     m_decimalSeparator = startUp.decimalSeparator;
     m_seed = startUp.seed;
     m_pageAddress = addressWithoutFragment(startUp.address);
@@ -127,7 +128,7 @@ Operations Exercise::start(const StartUp &startUp)
     fillFromLink(startUp.address, startUp.seed, operations);
     m_shownWindow = mainWindow().name;
     operations.emplace_back(ShowWindow { m_shownWindow });
-    return operations;
+    return m_drawn.changesOnly(std::move(operations));
 }
 
 // A link fills the boxes as the learner would type its digits, and gives
@@ -167,7 +168,7 @@ Operations Exercise::follow(std::string_view address, std::uint64_t freshSeed)
     const std::string_view fragment = address.substr(std::min(address.find('#'), address.size()));
     for (PanelRules *panel : m_attached)
         append(operations, panel->addressFollowed(fragment, *this));
-    return operations;
+    return m_drawn.changesOnly(std::move(operations));
 }
 
 std::string Exercise::linkFragment() const
@@ -183,14 +184,17 @@ std::string Exercise::linkAddress() const
 }
 
 // Whatever changes the counts, typed or set by a panel, the address follows.
+// What the learner typed the front end shows already.
 Operations Exercise::handle(const Event &event)
 {
+    if (event.kind == EventKind::TextChanged)
+        m_drawn.typed(event.window, event.control);
     const std::string before = linkFragment();
     m_linkRemark.clear();
     Operations operations = dispatch(event);
     if (std::string after = linkFragment(); after != before)
         operations.emplace_back(SetAddress { std::move(after) });
-    return operations;
+    return m_drawn.changesOnly(std::move(operations));
 }
 
 Operations Exercise::dispatch(const Event &event)
@@ -240,7 +244,9 @@ Operations Exercise::attach(std::string_view name)
         return {};
     if (std::find(m_attached.begin(), m_attached.end(), panel) == m_attached.end())
         m_attached.push_back(panel);
-    return panel->attached(*this);
+    Operations operations = panel->attached(*this);
+    m_drawn.redrawn(panel->description().name, operations);
+    return operations;
 }
 
 Operations Exercise::typeIntoBox(std::string_view box, std::string_view text)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "description.h"
+#include "drawnstate.h"
 #include "operations.h"
 #include "panels.h"
 #include "revealedanswers.h"
@@ -51,7 +52,10 @@ struct StartUp {
 };
 
 // The exercise of one learner: the counts, the panel mode, the window shown
-// and the panels' own state, changed only by what the learner does.
+// and the panels' own state, changed only by what the learner does. What a
+// front end calls (start, handle, attach, follow) answers only what changed
+// since its last answer (drawnstate.h); the other calls that give
+// operations are for the panels' rules, inside an event.
 class Exercise {
 public:
     Exercise();
@@ -62,14 +66,16 @@ public:
     // The windows there are; the first is the one shown at the start.
     static std::span<const WindowSpec *const> windows();
 
-    // Before the first window is first shown: the narrow main window.
+    // Before the first window is first shown, every window as its
+    // description draws it: the narrow main window.
     Operations start(const StartUp &startUp = {});
 
     // Everything the learner does in a window or a panel.
     Operations handle(const Event &event);
 
-    // A front end begins to draw a panel: what it shows now. From then on
-    // the panel's operations come with the events that change it.
+    // A front end begins to draw a panel, or draws it anew: all it shows
+    // now. From then on the panel's operations come with the events that
+    // change it.
     Operations attach(std::string_view panel);
 
     // Types a text into an input box of the main window, as the learner
@@ -139,6 +145,7 @@ private:
     RevealedAnswers m_revealed;
     std::vector<std::unique_ptr<PanelRules>> m_panels;
     std::vector<PanelRules *> m_attached; // drawn by the front end
+    DrawnState m_drawn;
 };
 
 } // namespace exercise

@@ -340,10 +340,10 @@ void TestBayes::verdicts()
         qt(exercise::checkAnswer(
             answer.toStdString(), fractionFrom(value.toUtf8().constData()), ",")
                 .text));
-    // The other fields were left empty: no verdict beside them.
+    // The other fields were left empty: no verdict beside them, as before.
     for (std::size_t other = 0; other < kVerdicts.size(); ++other) {
         if (other != std::size_t(field))
-            QCOMPARE(textOf(checked, kPanel, kVerdicts[other]), std::string());
+            QCOMPARE(textOf(checked, kPanel, kVerdicts[other]).value_or(""), std::string());
     }
     QCOMPARE(textOf(checked, kPanel, "Status"), word == "Верно" ? "Верно 1 из 1" : "Верно 0 из 1");
 }
@@ -411,8 +411,8 @@ void TestBayes::hintsStepByStep()
     QCOMPARE(announcements(hinted), *items);
     items = listOf(driver.press("Hint"), kPanel, "Hints");
     QCOMPARE(items->size(), 2u);
-    // The last step stays; no step is added beyond it.
-    QCOMPARE(listOf(driver.press("Hint"), kPanel, "Hints")->size(), 2u);
+    // The last step stays; no step is added beyond it: the list is as it was.
+    QCOMPARE(listOf(driver.press("Hint"), kPanel, "Hints"), std::nullopt);
 
     // Section 1 answered right: the hints go on to section 2, from its start.
     driver.answer(0, "0");

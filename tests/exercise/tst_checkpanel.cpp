@@ -6,6 +6,7 @@
 // another urn typed into them.
 
 #include "checkhints.h"
+#include "operationsof.h"
 #include "paneldriver.h"
 #include "panels.h"
 #include "randomdraws.h"
@@ -48,12 +49,6 @@ constexpr std::array<const char *, 5> kFields { "Answer1", "Answer2", "Answer3",
     "Answer5" };
 constexpr std::array<const char *, 5> kVerdicts { "Verdict1", "Verdict2", "Verdict3", "Verdict4",
     "Verdict5" };
-
-std::optional<std::string> descriptionOf(
-    const exercise::Operations &operations, std::string_view window, std::string_view control)
-{
-    return paneltest::lastText<exercise::SetDescription>(operations, window, control);
-}
 
 std::vector<std::string> hintItems(const exercise::Operations &operations)
 {
@@ -121,9 +116,9 @@ void TestCheckPanel::check()
     for (std::size_t i = 0; i < kFields.size(); ++i)
         driver.answer(i, answers[qsizetype(i)].toStdString());
     const exercise::Operations checked = driver.press("Check");
+    // A verdict left empty is not written: it was empty.
     for (std::size_t i = 0; i < kVerdicts.size(); ++i)
-        QCOMPARE(
-            qt(textOf(checked, kPanel, kVerdicts[i]).value_or("(none)")), verdicts[qsizetype(i)]);
+        QCOMPARE(qt(textOf(checked, kPanel, kVerdicts[i]).value_or("")), verdicts[qsizetype(i)]);
     QCOMPARE(qt(textOf(checked, kPanel, "Status").value_or("(none)")), status);
 }
 
@@ -160,7 +155,8 @@ void TestCheckPanel::hintsStepByStep()
     first.push_back("Для Р(А|Н1) подсказок больше нет.");
     for (int press = 0; press < 2; ++press) {
         const exercise::Operations hinted = driver.press("Hint");
-        QCOMPARE(hintItems(hinted), first);
+        // The same list again is no change, though said again.
+        QCOMPARE(hintItems(hinted), press == 0 ? first : std::vector<std::string> {});
         QCOMPARE(qt(announcement(hinted)), "Для Р(А|Н1) подсказок больше нет.");
     }
     driver.answer(0, "0");
@@ -192,13 +188,14 @@ void TestCheckPanel::anotherUrn()
     std::vector<std::string> drawn[2];
     for (std::vector<std::string> &draws : drawn) {
         PanelDriver driver(20260103);
-        driver.answer(0, "1/2");
-        driver.press("Check");
+        urntest::Shown screen;
+        screen(driver.answer(0, "1/2"));
+        screen(driver.press("Check"));
         for (int urn = 0; urn < 20; ++urn) {
-            const exercise::Operations operations = driver.press("NewUrn");
+            const exercise::Operations operations = screen(driver.press("NewUrn"));
             std::string digits;
             for (const char *box : kBoxes) {
-                const std::optional<std::string> text = textOf(operations, "Form1", box);
+                const std::optional<std::string> text = screen.text("Form1", box);
                 QVERIFY(text && text->size() == 1 && (*text)[0] >= '0' && (*text)[0] <= '9');
                 digits += *text;
             }
@@ -207,16 +204,16 @@ void TestCheckPanel::anotherUrn()
             const urn::UrnCounts &counts = driver.exercise.counts();
             QCOMPARE(urntest::countsInBoxOrder(counts)[0], double(digits[0] - '0'));
             QCOMPARE(urntest::countsInBoxOrder(counts)[5], double(digits[5] - '0'));
-            QVERIFY(textOf(operations, "Form1", "Label18").has_value()); // its caption
+            QVERIFY(screen.text("Form1", "Label18").has_value()); // its caption
             for (std::size_t i = 0; i < kFields.size(); ++i)
-                QCOMPARE(textOf(operations, kPanel, kFields[i]), std::optional<std::string>(""));
+                QCOMPARE(screen.text(kPanel, kFields[i]).value_or(""), std::string());
             if (urn == 0)
-                QCOMPARE(textOf(operations, kPanel, "Verdict1"), std::optional<std::string>(""));
+                QCOMPARE(screen.text(kPanel, "Verdict1"), std::optional<std::string>(""));
             // The window's results of the old urn are gone, as before any
             // "Расчет".
             for (const char *box : { "Text7", "Text8", "Text9", "Text10", "Text14" }) {
-                QCOMPARE(textOf(operations, "Form1", box), std::optional<std::string>(""));
-                QCOMPARE(descriptionOf(operations, "Form1", box),
+                QCOMPARE(screen.text("Form1", box), std::optional<std::string>(""));
+                QCOMPARE(screen.description("Form1", box),
                     std::optional<std::string>(
                         exercise::controlNamed(exercise::mainWindow(), box)->toolTip));
             }

@@ -10,10 +10,15 @@
 #include "json.h"
 #include "onecharacter.h"
 #include "page.h"
+#include "panels.h"
 #include "rules.h"
 #include "unicodetext.h"
+#include "urnpanel.h"
 #include "workedurns.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTest>
 
 #include <algorithm>
@@ -37,6 +42,9 @@ private slots:
     void calculations_data();
     void calculations();
     void readingOrder();
+    void onlyChanges_data();
+    void onlyChanges();
+    void attachDrawsWhole();
 };
 
 namespace {
@@ -170,6 +178,41 @@ exercise::Event typed(const char *box, std::string_view text)
 std::string json(const exercise::Operations &operations)
 {
     return exercise::operationsJson(operations);
+}
+
+// Each operation of an answer as "op window.control", in order.
+QStringList kinds(const exercise::Operations &operations)
+{
+    QStringList kinds;
+    for (const QJsonValue &value :
+        QJsonDocument::fromJson(QByteArray::fromStdString(json(operations))).array()) {
+        const QJsonObject operation = value.toObject();
+        kinds << operation["op"].toString() + ' ' + operation["window"].toString() + '.'
+                + operation["control"].toString();
+    }
+    return kinds;
+}
+
+// An event written "Window/Control" (pressed), "Window/Control=text"
+// (typed) or "Window/Control!" (what the front end was asked succeeded).
+exercise::Operations handled(exercise::Exercise &ex, const QString &event)
+{
+    const QByteArray utf8 = event.toUtf8();
+    const qsizetype slash = utf8.indexOf('/'), equals = utf8.indexOf('=');
+    const std::string window = utf8.left(slash).toStdString();
+    const std::string control
+        = utf8.mid(slash + 1, (equals < 0 ? utf8.size() : equals) - slash - 1).toStdString();
+    exercise::Event e { .window = window, .control = control };
+    std::string text;
+    if (equals >= 0) {
+        text = utf8.mid(equals + 1).toStdString();
+        e.kind = exercise::EventKind::TextChanged;
+        e.text = text;
+    } else if (control.ends_with('!')) {
+        e.control = std::string_view(control).substr(0, control.size() - 1);
+        e.kind = exercise::EventKind::Succeeded;
+    }
+    return ex.handle(e);
 }
 
 } // namespace
@@ -333,4 +376,80 @@ void TestExercise::readingOrder()
 }
 
 QTEST_APPLESS_MAIN(TestExercise)
+// An answer holds only what changed since the last one, with every panel
+// drawn: a state set again is left out, an action is always there, and a
+// status line is said again.
+void TestExercise::onlyChanges_data()
+{
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<QString>("event");
+    QTest::addColumn<QString>("about"); // the operations naming it, "" for all
+    QTest::addColumn<QStringList>("answer");
+    const QStringList urn { "Form1/Text1=2", "Form1/Text2=1" };
+    QTest::newRow("a key that changes nothing") << urn << "Form1/Text2=1"
+                                                << "" << QStringList {};
+    // The caption, the urn and the link change; the tree (no answer shown
+    // yet), the plot, its limits and the link panel's empty line do not.
+    QTest::newRow("a key that changes the urn")
+        << urn << "Form1/Text2=2"
+        << ""
+        << QStringList { "setText Form1.Label19", "setPicture UrnPanel.UrnPicture",
+               "setText LinkPanel.address", "setAddress ." };
+    QTest::newRow("\"Расчет\" again: said and shown again")
+        << (urn + QStringList { "Form1/Command1" }) << "Form1/Command1"
+        << "" << QStringList { "announce .", "showWorking Form1." };
+    QTest::newRow("the same check again: its status line said again")
+        << (urn + QStringList { "CheckYourself/Answer1=2/3", "CheckYourself/Check" })
+        << "CheckYourself/Check"
+        << "" << QStringList { "setText CheckYourself.Status" };
+    // What the learner typed is the front end's: cleared, though the
+    // exercise itself last wrote an empty field.
+    QTest::newRow("a typed field cleared by a new urn")
+        << QStringList { "CheckYourself/Answer1=1/2" } << "CheckYourself/NewUrn"
+        << "CheckYourself.Answer1" << QStringList { "setText CheckYourself.Answer1" };
+    QTest::newRow("an empty field left by a new urn")
+        << QStringList { "CheckYourself/Answer1=1/2" } << "CheckYourself/NewUrn"
+        << "CheckYourself.Answer2" << QStringList {};
+    QTest::newRow("the help window shown again")
+        << QStringList { "Form1/Command5", "Form2/Command1" } << "Form1/Command5"
+        << "" << QStringList { "showWindow Form2." };
+    QTest::newRow("the link copied again")
+        << QStringList { "LinkPanel/copy", "LinkPanel/copy!" } << "LinkPanel/copy"
+        << "" << QStringList { "setText LinkPanel.status", "copyText LinkPanel.copy" };
+    QTest::newRow("a status line said again after a copy")
+        << QStringList { "LinkPanel/copy", "LinkPanel/copy!", "LinkPanel/copy" }
+        << "LinkPanel/copy!"
+        << "" << QStringList { "setText LinkPanel.status" };
+}
+
+void TestExercise::onlyChanges()
+{
+    QFETCH(QStringList, before);
+    QFETCH(QString, event);
+    QFETCH(QString, about);
+    QFETCH(QStringList, answer);
+    exercise::Exercise ex;
+    ex.start({ .seed = 3 });
+    for (const std::string_view panel : exercise::panelNamesOn(nullptr))
+        ex.attach(panel);
+    for (const QString &earlier : before)
+        handled(ex, earlier);
+    const QStringList kindsOf = kinds(handled(ex, event));
+    QCOMPARE(about.isEmpty() ? kindsOf : kindsOf.filter(' ' + about), answer);
+}
+
+// A panel drawn anew gets all it shows, twice alike; what it was sent is
+// then what it shows.
+void TestExercise::attachDrawsWhole()
+{
+    exercise::Exercise ex;
+    ex.start({ .seed = 3 });
+    const exercise::Operations first = ex.attach(exercise::kUrnPanel);
+    QVERIFY(kinds(first).contains("setPicture UrnPanel.UrnPicture"));
+    QCOMPARE(json(ex.attach(exercise::kUrnPanel)), json(first));
+    QCOMPARE(kinds(ex.handle(typed("Text1", "0"))),
+        (QStringList { "setText Form1.Label18", "setAddress ." }));
+    QCOMPARE(kinds(ex.handle(typed("Text1", "0"))), QStringList {});
+}
+
 #include "tst_exercise.moc"

@@ -287,7 +287,8 @@ void TestExperiment::urnPanel()
                     "0 черных, пусто; секция 3: 0 белых, 0 черных, пусто. Без перегородок: 0 "
                     "белых, 0 черных."));
     typeCounts(ex, counts);
-    // The last key alone redraws everything.
+    // The last key alone redraws everything: one that changes the urn.
+    ex.handle(typed("Text6", counts.Black3 == 9 ? "8" : "9"));
     const auto box = counts.Black3 == 0 ? "0" : std::to_string(int(counts.Black3));
     const exercise::Operations operations = ex.handle(typed("Text6", box));
     const auto pictures = all<exercise::SetPicture>(operations, exercise::kUrnPicture);

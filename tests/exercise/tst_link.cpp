@@ -218,8 +218,9 @@ void TestLink::brokenLink()
     const std::string status = textOf(ex.attach("LinkPanel"), "status");
     QVERIFY2(QString::fromStdString(status).startsWith(remark), status.c_str());
     QCOMPARE(status.empty(), remark.isEmpty());
-    // The learner's next key takes the remark away.
-    QCOMPARE(textOf(ex.handle(typed("Text2", "7")), "status"), std::string());
+    // The learner's next key takes the remark away; an empty line stays.
+    QCOMPARE(textOf(ex.handle(typed("Text2", "7")), "status"),
+        std::string(remark.isEmpty() ? "(none)" : ""));
 }
 
 // Another link opened in the same tab goes through the boxes as the first
@@ -314,8 +315,9 @@ void TestLink::copyButton()
     const auto copies = allOf<exercise::CopyText>(pressed);
     QCOMPARE(copies.size(), std::size_t(1));
     QCOMPARE(copies.front().text, address);
-    // Said only once the browser has copied it, or refused.
-    QCOMPARE(textOf(pressed, "status"), std::string());
+    // Said only once the browser has copied it, or refused: the line stays
+    // empty.
+    QCOMPARE(textOf(pressed, "status"), std::string("(none)"));
     const auto outcome = [&ex, &copies](exercise::EventKind kind) {
         return textOf(ex.handle({ .window = copies.front().window,
                           .control = copies.front().control,

@@ -169,13 +169,14 @@ void TestVariants::sheet()
     QFETCH(bool, withoutPartitions);
     const std::string page = address.toStdString();
     exercise::Exercise ex;
+    urntest::Shown screen;
     ex.start({ .address = page, .seed = 77 });
-    ex.attach(exercise::kTeacherPanel);
-    ex.handle(typed("count", "12"));
-    ex.handle(typed("seed", "4096"));
-    ex.handle(typed("level", "средняя"));
-    ex.handle(typed("withoutPartitions", withoutPartitions ? "1" : ""));
-    const exercise::Operations operations = ex.handle(kCompose);
+    screen(ex.attach(exercise::kTeacherPanel));
+    screen(ex.handle(typed("count", "12")));
+    screen(ex.handle(typed("seed", "4096")));
+    screen(ex.handle(typed("level", "средняя")));
+    screen(ex.handle(typed("withoutPartitions", withoutPartitions ? "1" : "")));
+    const exercise::Operations operations = screen(ex.handle(kCompose));
     const exercise::Level &medium = *exercise::levelNamed("medium");
     const auto variants = exercise::makeVariants(12, 4096, medium);
     const std::size_t answers = withoutPartitions ? 5 : 4;
@@ -223,7 +224,7 @@ void TestVariants::sheet()
         QCOMPARE(int(balls), total);
     }
     int hidden = 0;
-    for (const auto &shown : allOf<exercise::SetShown>(operations))
+    for (const auto &shown : screen.allOf<exercise::SetShown>())
         hidden += shown.shown ? 0 : 1;
     QCOMPARE(hidden, exercise::kMaxVariants - 12);
 
@@ -321,12 +322,13 @@ void TestVariants::refusedFields()
     QFETCH(QString, status);
     QFETCH(QString, invalid);
     exercise::Exercise ex;
+    urntest::Shown screen;
     ex.start();
-    ex.attach(exercise::kTeacherPanel);
+    screen(ex.attach(exercise::kTeacherPanel));
     const std::string countText = count.toStdString(), seedText = seed.toStdString();
-    ex.handle(typed("count", countText.c_str()));
-    ex.handle(typed("seed", seedText.c_str()));
-    const exercise::Operations operations = ex.handle(kCompose);
+    screen(ex.handle(typed("count", countText.c_str())));
+    screen(ex.handle(typed("seed", seedText.c_str())));
+    const exercise::Operations operations = screen(ex.handle(kCompose));
     const auto texts = allOf<exercise::SetText>(operations);
     QCOMPARE(QString::fromStdString(texts.back().text), status);
     std::string marked;
@@ -336,7 +338,7 @@ void TestVariants::refusedFields()
     const auto focused = allOf<exercise::Focus>(operations);
     QCOMPARE(focused.size(), std::size_t(invalid.isEmpty() ? 0 : 1));
     const auto slips = allOf<exercise::SetSlip>(operations);
-    const auto shown = allOf<exercise::SetShown>(operations);
+    const auto shown = screen.allOf<exercise::SetShown>();
     const auto anyShown = std::any_of(
         shown.begin(), shown.end(), [](const exercise::SetShown &s) { return s.shown; });
     if (invalid.isEmpty()) {

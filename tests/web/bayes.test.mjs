@@ -93,7 +93,7 @@ test('an empty section: checked by the same rules, revealed in the tree and the 
         await panel(page, 'CheckYourself').getByRole('button', { name: 'Показать ответы' }).click();
         await panel(page, 'ExperimentPanel').getByRole('button', { name: 'Вынуть 10 000 шаров' })
             .click();
-        await expect(whiteSources(page)).toHaveText(/^Из \d+ белых шаров: из секции 1 — [\d ]+, из секции 2 — [\d ]+, из секции 3 — 0\. Доли \(оценки\): Р\(Н1\|А\) ≈ 0,\d+; Р\(Н2\|А\) ≈ 0,\d+; Р\(Н3\|А\) ≈ 0\.$/);
+        await expect(whiteSources(page)).toHaveText(/^Из \d+ (белых шаров|белого шара): из секции 1 — [\d ]+, из секции 2 — [\d ]+, из секции 3 — 0\. Доли \(оценки\): Р\(Н1\|А\) ≈ 0,\d+; Р\(Н2\|А\) ≈ 0,\d+; Р\(Н3\|А\) ≈ 0\.$/);
         await expect(whiteLeaves(page)).toHaveText(['белый: 2/3; 1/3 · 2/3 = 2/9',
             'белый: 1/4; 1/3 · 1/4 = 1/12',
             'белый: 0 — секция пуста, шара нет; 1/3 · 0 = 0']);
