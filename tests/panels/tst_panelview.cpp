@@ -211,12 +211,12 @@ void TestPanelView::everyPanelOfTheExercise()
     QFETCH(int, element);
     const exercise::PanelDescription &description
         = *exercise::panelDescriptions()[std::size_t(panel)];
-    const exercise::PanelElement &spec = description.elements[std::size_t(element)];
+    const exercise::PanelElement &described = description.elements[std::size_t(element)];
     PanelView view(description);
-    QWidget *widget = view.element(QString::fromUtf8(spec.name));
+    QWidget *widget = view.element(QString::fromUtf8(described.name));
     QVERIFY(widget);
     const char *className = nullptr;
-    switch (spec.kind) {
+    switch (described.kind) {
     case ElementKind::Heading:
     case ElementKind::Paragraph:
     case ElementKind::Output:
@@ -250,10 +250,12 @@ void TestPanelView::everyPanelOfTheExercise()
         break;
     }
     QCOMPARE(widget->metaObject()->className(), className);
-    const QString name = QString::fromUtf8(spec.accessibleName ? spec.accessibleName : spec.text);
+    const QString name
+        = QString::fromUtf8(described.accessibleName ? described.accessibleName : described.text);
     // A choice's accessible text is the option chosen; its name is its label's.
     QCOMPARE(
-        spec.kind == ElementKind::Choice ? widget->accessibleName() : accessibleName(widget), name);
+        described.kind == ElementKind::Choice ? widget->accessibleName() : accessibleName(widget),
+        name);
     QCOMPARE(view.title(), QString::fromUtf8(description.heading));
 }
 
