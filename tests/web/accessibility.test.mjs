@@ -6,7 +6,7 @@
 // and dark; the desktop's names, roles and descriptions; the announcements
 // after each "Расчет" and of the right panel; a focus ring on every
 // focusable control; legible results in the greyed boxes.
-import { askCore, axeResults, axeViolations, control, description, expect, pageDescription, phone,
+import { askCore, axeResults, axeViolations, control, description, expect, pageDescription,
     test, wcag21 } from './fixtures.mjs';
 
 // WCAG 2.2 A and AA, and axe-core's best practices.
@@ -36,11 +36,7 @@ for (const colorScheme of ['light', 'dark']) {
 }
 
 test('on a 360 × 640 phone with the wide window: text at its own size, targets large enough',
-    async ({ browser, site }) => {
-        const context = await browser.newContext(phone);
-        const page = await context.newPage();
-        await page.goto(site);
-        await page.locator('html[data-ready]').waitFor();
+    async ({ phonePage: page }) => {
         await control(page, 'Form1', 'Command6').tap();
         await control(page, 'Form1', 'Command4').tap();
         const table = await description(page, 'Form1');
@@ -57,7 +53,6 @@ test('on a 360 × 640 phone with the wide window: text at its own size, targets 
             .toEqual([]);
         // The rule really ran.
         expect(results.passes.length + results.incomplete.length).toBeGreaterThan(0);
-        await context.close();
     });
 
 test('the static page has the core\'s title, description, heading and instruction',

@@ -6,7 +6,7 @@
 // or shown and hidden again at a new count, the fields disabled while no
 // white ball can be drawn; by keyboard, by touch, as a screen reader gets
 // it, and without a WCAG 2.1 A or AA violation in any of its states.
-import { axeViolations, control, expect, phone, test } from './fixtures.mjs';
+import { axeViolations, control, expect, test } from './fixtures.mjs';
 
 const labels = ['Ваш ответ: Р(Н1|А)', 'Ваш ответ: Р(Н2|А)', 'Ваш ответ: Р(Н3|А)'];
 const inputBoxes = ['Text1', 'Text2', 'Text3', 'Text4', 'Text5', 'Text6'];
@@ -191,11 +191,7 @@ test('keyboard only: Tab through the fields and buttons, Enter in a field checks
     });
 
 test('touch: on a 360 × 640 phone the fields and buttons work with taps',
-    async ({ browser, site }) => {
-        const context = await browser.newContext(phone);
-        const page = await context.newPage();
-        await page.goto(site);
-        await page.locator('html[data-ready]').waitFor();
+    async ({ phonePage: page }) => {
         await typeCounts(page, emptyThird);
         await field(page, 0).tap();
         await expect(field(page, 0)).toBeFocused();
@@ -207,7 +203,6 @@ test('touch: on a 360 × 640 phone the fields and buttons work with taps',
         const box = await panel(page).boundingBox();
         expect(box.x).toBeGreaterThanOrEqual(0);
         expect(box.x + box.width).toBeLessThanOrEqual(360);
-        await context.close();
     });
 
 test('a screen reader gets a region with its heading, named fields, buttons and a status',

@@ -9,7 +9,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 
 import { askCore, atOwnSize, control, description, expect, holdBackCore, pageDescription, test,
-    phone, twipsToPixels } from './fixtures.mjs';
+    twipsToPixels } from './fixtures.mjs';
 
 const inputBoxes = ['Text1', 'Text2', 'Text3', 'Text4', 'Text5', 'Text6'];
 const calculations = ['Command1', 'Command2', 'Command4'];
@@ -430,11 +430,7 @@ test('the information box: modal, its title, icon, two lines and button; Esc and
     });
 
 test('touch: a tap into a box focuses it for typing, a tap on a button presses it',
-    async ({ browser, site }) => {
-        const context = await browser.newContext(phone);
-        const page = await context.newPage();
-        await page.goto(site);
-        await page.locator('html[data-ready]').waitFor();
+    async ({ phonePage: page }) => {
         await control(page, 'Form1', 'Text1').tap();
         await expect(control(page, 'Form1', 'Text1')).toBeFocused();
         await page.keyboard.type('3');
@@ -448,7 +444,6 @@ test('touch: a tap into a box focuses it for typing, a tap on a button presses i
         await expect(control(page, 'Form1', 'Text7')).toHaveValue('1');
         await control(page, 'Form1', 'Command6').tap();
         await expect(control(page, 'Form1', 'Line2')).toBeVisible();
-        await context.close();
     });
 
 // The page printed on A4 (Chromium's PDF, read back with poppler's tools):

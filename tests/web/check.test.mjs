@@ -6,7 +6,7 @@
 // announcement a check, the hints in order, another urn typed into the
 // boxes; with the keyboard only, with taps on a phone, and without a WCAG
 // violation in any of its states.
-import { axeViolations, control, description, expect, phone, test } from './fixtures.mjs';
+import { axeViolations, control, description, expect, test } from './fixtures.mjs';
 
 const labels = ['Ваш ответ: Р(А|Н1)', 'Ваш ответ: Р(А|Н2)', 'Ваш ответ: Р(А|Н3)',
     'Ваш ответ: Р(А)', 'Ваш ответ: без перегородок'];
@@ -213,11 +213,7 @@ test('keyboard only: Tab through the fields, Enter in a field checks, keys on th
     });
 
 test('touch: on a 360 × 640 phone the fields and buttons work with taps',
-    async ({ browser, site }) => {
-        const context = await browser.newContext(phone);
-        const page = await context.newPage();
-        await page.goto(site);
-        await page.locator('html[data-ready]').waitFor();
+    async ({ phonePage: page }) => {
         await button(page, 'Другая урна').tap();
         const digits = [];
         for (const box of inputBoxes)
@@ -235,7 +231,6 @@ test('touch: on a 360 × 640 phone the fields and buttons work with taps',
         // The hint is for the field tapped last.
         await button(page, 'Подсказка').tap();
         await expect(panelOf(page).locator('li').first()).toHaveText(/^Р\(А\|Н2\): в секции 2/);
-        await context.close();
     });
 
 for (const colorScheme of ['light', 'dark']) {

@@ -41,6 +41,16 @@ export const test = base.extend({
         await use(page);
         expect(errors, 'errors and warnings of the page').toEqual([]);
     },
+
+    // The page drawn on a phone taken in the hand (phone below).
+    phonePage: async ({ browser, site }, use) => {
+        const context = await browser.newContext(phone);
+        const page = await context.newPage();
+        await page.goto(site);
+        await page.locator('html[data-ready]').waitFor();
+        await use(page);
+        await context.close();
+    },
 });
 
 export { expect };
