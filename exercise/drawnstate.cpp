@@ -99,17 +99,12 @@ void DrawnState::typed(std::string_view window, std::string_view control)
     forget(stateKey(window, control, kTextKind));
 }
 
-// In no order: each key is there once.
 void DrawnState::forget(std::string_view keys)
 {
-    for (std::size_t i = 0; i < m_sent.size();) {
-        if (m_sent[i].starts_with(keys)) {
-            m_sent[i].swap(m_sent.back());
-            m_sent.pop_back();
-        } else {
-            ++i;
-        }
-    }
+    auto end = m_sent.lower_bound(keys);
+    while (end != m_sent.end() && end->first.starts_with(keys))
+        ++end;
+    m_sent.erase(m_sent.lower_bound(keys), end);
 }
 
 // Whether the operation changes what the front end shows; remembered if so.
@@ -119,18 +114,11 @@ bool DrawnState::changes(const Operation &operation)
     const Element element = elementOf(operation);
     if (!element.window)
         return true;
-    std::string sent = stateKey(*element.window, element.control, operation.index());
-    const std::size_t keyLength = sent.size();
-    sent += operationJson(operation);
-    for (std::string &last : m_sent) {
-        if (!last.starts_with(std::string_view(sent).substr(0, keyLength)))
-            continue;
-        if (last == sent && !isSaid(operation))
-            return false;
-        last = std::move(sent);
-        return true;
-    }
-    m_sent.push_back(std::move(sent));
+    std::string json = operationJson(operation);
+    std::string &last = m_sent[stateKey(*element.window, element.control, operation.index())];
+    if (last == json && !isSaid(operation))
+        return false;
+    last = std::move(json);
     return true;
 }
 

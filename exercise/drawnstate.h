@@ -5,9 +5,9 @@
 
 #include "operations.h"
 
+#include <map>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace exercise {
 
@@ -39,10 +39,10 @@ private:
     bool changes(const Operation &operation);
     void forget(std::string_view keys); // those that begin so
 
-    // One string for each element's kind of state: its key (window,
-    // control and kind, as stateKey() writes them), then the JSON of the
-    // last operation sent for it (json.h).
-    std::vector<std::string> m_sent;
+    // The JSON (json.h) of the last operation sent for each element's kind
+    // of state, by its key: window, control and kind, as stateKey() writes
+    // them, so that a panel's keys lie together.
+    std::map<std::string, std::string, std::less<>> m_sent;
 };
 
 } // namespace exercise
